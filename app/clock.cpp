@@ -1,0 +1,9 @@
+#include "app/form1.h"
+
+#include "lang/locale_texts.h"
+
+namespace addizione {
+
+void Form1::Timer1_Timer() { ora.setCaption(timePrefix + lang::timeOfDayText()); }
+
+}  // namespace addizione

@@ -1,0 +1,184 @@
+#pragma once
+// Form1: the practice window for written (column) addition.
+//
+// One object owns everything: the controls (adapters over the widgets that
+// ui::Window builds from the control table), the current language's texts, the
+// exercise's fields and the random source. Every handler and helper is one of
+// its parameterless procedures; they are defined beside their subsystem:
+//
+//   app/form1.cpp                 construction, event wiring
+//   app/startup.cpp               Form_Load, frame1falso, esci_Click
+//   app/clock.cpp                 Timer1_Timer
+//   lang/language_selection.cpp   the ten language handlers, the five loads,
+//                                 assegnaInizio, postCmdLingua
+//   exercise/screen_helpers.cpp   the eleven screen helpers (pulisco ...)
+//   exercise/computer_problems.cpp  computer_Click, Option1_Click .. Option4_Click
+//   exercise/pupil_addends.cpp    sceltamia_Click and the handlers of Text1, Text2
+//   exercise/answer_entry.cpp     Text3_KeyPress, piudinove, Text3_Change, Text3_Click
+//   exercise/checking.cpp         controlla_Click, giusto, errato, esegui_Click
+//   exercise/clean_reset.cpp      pulisci_Click, Azzera_Click
+//
+// Handlers run one at a time on the GUI thread. Writing a box's text runs its
+// change handler at once, nested, when the text really changes: the order of
+// the steps inside each procedure is part of the behaviour.
+//
+// Glossary of the Italian names:
+//   addendo addend; primo/secondo first/second; risultato result; somma sum
+//   controlla check; esegui execute; pulisci/pulisco clean/I clean;
+//   azzera reset (set to zero); esci exit; ora time of day; giorno day;
+//   domande questions; errori mistakes; messaggio message; messGiusto praise
+//   ("right" message); sceltamia my choice (the pupil's problems);
+//   scrivi write; vuoti empty; inabili disabled; falsi blank; tempo time;
+//   piudinove "more than nine": measures the addends before a key in the
+//   result box; giusto right; errato wrong; lingua language; inizio start;
+//   italianoSi, franceseSi ... "Italian, yes": load that language.
+
+#include "exercise/random_source.h"
+#include "ui/controls.h"
+#include "ui/window.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+namespace addizione {
+
+namespace lang {
+struct LanguageTable;
+}
+
+class Form1 {
+public:
+    Form1();
+    Form1(const Form1&) = delete;
+    Form1& operator=(const Form1&) = delete;
+
+    // Runs Form_Load, then shows the window.
+    void start();
+
+    // Start-up, exit and the clock.
+    void Form_Load();
+    void frame1falso();
+    void esci_Click();
+    void Timer1_Timer();
+
+    // Language selection.
+    void cmdItaliano_Click();
+    void CmdFrançais_Click();
+    void CmdEnglish_Click();
+    void CmdEspañol_Click();
+    void cmdPortuguese_Click();
+    void italiano_Click();
+    void francais_Click();
+    void English_Click();
+    void Spagnolo_Click();
+    void portoghese_Click();
+    void italianoSi();
+    void franceseSi();
+    void ingleseSI();
+    void spagnoloSi();
+    void portogheSi();
+    void assegnaInizio();
+    void postCmdLingua();
+
+    // Screen helpers.
+    void scrivi1addendo();
+    void scrivi2addendo();
+    void scrivirisultato();
+    void addendifalsi();
+    void boxVuoti();
+    void textvuoti();
+    void textInabili();
+    void noframe1();
+    void noframe2();
+    void azzeratempo();
+    void pulisco();
+
+    // The computer's problems.
+    void computer_Click();
+    void Option1_Click();
+    void Option2_Click();
+    void Option3_Click();
+    void Option4_Click();
+
+    // The pupil's addends.
+    void sceltamia_Click();
+    void Text1_KeyPress(ui::KeyCode& KeyAscii);
+    void Text2_KeyPress(ui::KeyCode& KeyAscii);
+    void Text1_Change();
+    void Text2_Change();
+    void Text2_Click();
+
+    // The sum.
+    void Text3_KeyPress(ui::KeyCode& KeyAscii);
+    void piudinove();
+    void Text3_Change();
+    void Text3_Click();
+
+    // Check and Execute.
+    void controlla_Click();
+    void giusto();
+    void errato();
+    void esegui_Click();
+
+    // Clean and Reset.
+    void pulisci_Click();
+    void Azzera_Click();
+
+    // The window and its controls.
+    ui::Window window;
+
+    ui::Frame Frame3;
+    ui::CommandButton cmdPortuguese, CmdEspañol, CmdEnglish, CmdFrançais, cmdItaliano;
+    ui::CommandButton esci;
+    ui::Frame Frame2;
+    ui::CommandButton Azzera;
+    std::array<ui::PictureBox, 3> Picture1;
+    ui::CommandButton esegui, controlla, pulisci;
+    ui::TextBox Text3, Text2, Text1;
+    ui::Frame Frame1;
+    ui::Timer Timer1;
+    ui::OptionButton computer, sceltamia;
+    ui::OptionButton Option4, Option3, Option2, Option1;
+    ui::Label ora, giorno, Label5, messGiusto, domande, errori, messaggio, Label4, risultato, secondoaddendo,
+        primoaddendo;
+    ui::MenuItem italiano, francais, English, Spagnolo, portoghese;
+
+    // The current language's texts, all empty until a language is chosen.
+    QString chooseHintText, checkText, executeText, commentsText, writeResultText, writeFirstText,
+        writeSecondText, rightText, wrongText, errorsWord, sumIsText, dateText, questionsZeroText,
+        errorsZeroText, questionsWord, timePrefix, nowCheckText, within10Text, within20Text, within100Text,
+        within1000Text, iChooseText, titleText, resetText, cleanText, choiceText, pcChoosesText;
+
+    // The exercise.
+    std::int16_t firstLen = 0;      // characters in Text1 at the last key in Text3
+    std::int16_t secondLen = 0;     // characters in Text2 at the last key in Text3
+    std::int16_t maxLen = 0;        // the larger of the two
+    std::int16_t extraDigit = 0;    // 1: the sum less one is longer than maxLen
+    std::int16_t questionCount = 0; // presses of Check; stays at 32767 once there
+    double firstAddend = 0;
+    double secondAddend = 0;
+    double answer = 0;              // the pupil's sum
+    std::int16_t errorCount = 0;    // wrong answers; stays at 32767 once there
+    std::int16_t pupilChooses = 0;  // 1: the pupil types the addends; 0: the computer draws
+    double sum = 0;
+    std::int16_t lastKey = 0;       // code of the last key in a box, after replacement
+    QString savedFirst;             // Text1 as last accepted
+    QString savedSecond;            // Text2 as last accepted
+    QString sumText;                // the sum as Execute shows it
+
+    exercise::RandomSource randomSource;
+
+private:
+    struct Range {
+        int upper;
+        int redrawBelow;  // 0: no redraw
+    };
+    void connectEvents();
+    void loadLanguage(const lang::LanguageTable& table);
+    void drawProblem(Range range);
+    void drawAddendInto(ui::TextBox& box, Range range);
+};
+
+}  // namespace addizione

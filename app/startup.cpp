@@ -1,0 +1,54 @@
+#include "app/form1.h"
+
+namespace addizione {
+
+void Form1::Form_Load()
+{
+    window.setWidth(window.screenWidth());
+    window.setHeight(window.screenHeight());
+    window.setLeft(0);
+    window.setTop(0);
+
+    Option1.unselect();
+    Option2.unselect();
+    Option3.unselect();
+    Option4.unselect();
+
+    Timer1.setInterval(1000);
+
+    frame1falso();
+
+    controlla.setEnabled(false);
+    esegui.setEnabled(false);
+
+    Frame2.setVisible(false);
+
+    // The captions a language choice fills; every catalogue text is empty now.
+    controlla.setCaption({});
+    esegui.setCaption({});
+    Label5.setCaption({});
+    Label4.setCaption({});
+    errori.setCaption({});
+    domande.setCaption({});
+    Azzera.setCaption({});
+    pulisci.setCaption({});
+    Frame2.setCaption({});
+    Frame1.setCaption({});
+    sceltamia.setCaption({});
+    computer.setCaption({});
+
+    risultato.setVisible(false);
+}
+
+void Form1::frame1falso()
+{
+    Frame1.setVisible(false);
+    Option1.setVisible(false);
+    Option2.setVisible(false);
+    Option3.setVisible(false);
+    Option4.setVisible(false);
+}
+
+void Form1::esci_Click() { window.unload(); }
+
+}  // namespace addizione

@@ -1,0 +1,57 @@
+#include "app/form1.h"
+
+#include "exercise/count.h"
+#include "exercise/number_text.h"
+
+namespace addizione {
+
+void Form1::controlla_Click()
+{
+    errori.setVisible(true);
+    domande.setVisible(true);
+    questionCount = exercise::countOneMore(questionCount);
+    domande.setCaption(questionsWord + exercise::signedText(questionCount));
+    firstAddend = exercise::numberValue(Text1.text());
+    secondAddend = exercise::numberValue(Text2.text());
+    sum = firstAddend + secondAddend;
+    answer = exercise::numberValue(Text3.text());
+    esegui.setEnabled(true);
+    if (answer == sum) {
+        giusto();
+    } else {
+        errato();
+        Text3.setEnabled(true);
+        controlla.setEnabled(false);
+    }
+    pulisci.setEnabled(true);
+}
+
+// The praise repeats the three boxes as they stand.
+void Form1::giusto()
+{
+    messGiusto.setVisible(true);
+    messGiusto.setCaption(rightText + Text1.text() + QStringLiteral(" + ") + Text2.text() + QStringLiteral(" = ") + Text3.text());
+    pulisco();
+}
+
+void Form1::errato()
+{
+    messaggio.setVisible(true);
+    messaggio.setCaption(wrongText);
+    errorCount = exercise::countOneMore(errorCount);
+    errori.setCaption(errorsWord + QStringLiteral("  ") + exercise::signedText(errorCount));
+}
+
+void Form1::esegui_Click()
+{
+    firstAddend = exercise::numberValue(Text1.text());
+    secondAddend = exercise::numberValue(Text2.text());
+    sum = firstAddend + secondAddend;
+    sumText = exercise::signedText(sum);
+    messaggio.setCaption(sumIsText + sumText);
+    Text3.setEnabled(false);
+    controlla.setEnabled(false);
+    esegui.setEnabled(false);
+}
+
+}  // namespace addizione

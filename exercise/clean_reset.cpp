@@ -1,0 +1,48 @@
+#include "app/form1.h"
+
+namespace addizione {
+
+void Form1::pulisci_Click()
+{
+    Option1.unselect();
+    Option2.unselect();
+    Option3.unselect();
+    Option4.unselect();
+    Text1.setText({});  // each write runs that box's change handler when it held text
+    Text2.setText({});
+    Text3.setText({});
+    textInabili();
+    controlla.setCaption(checkText);
+    esegui.setCaption(executeText);
+    messaggio.setCaption(commentsText);
+    risultato.setCaption({});
+    controlla.setEnabled(false);
+    esegui.setEnabled(false);
+    messGiusto.setCaption({});
+    if (pupilChooses == 1) {
+        scrivi1addendo();
+        secondoaddendo.setCaption({});
+        Text1.setEnabled(true);
+        Text1.setFocus();
+    }
+    Azzera.setEnabled(true);
+    messGiusto.setVisible(false);
+    messaggio.setVisible(false);
+}
+
+// Keeps the last problem on screen, in locked boxes, and asks for a mode anew.
+void Form1::Azzera_Click()
+{
+    pulisco();
+    textInabili();
+    sceltamia.unselect();
+    computer.unselect();
+    domande.setCaption(questionsZeroText);
+    errori.setCaption(errorsZeroText);
+    errorCount = 0;
+    questionCount = 0;
+    noframe1();
+    noframe2();
+}
+
+}  // namespace addizione

@@ -1,0 +1,106 @@
+#include "app/form1.h"
+
+#include "exercise/key_codes.h"
+#include "exercise/number_text.h"
+#include "exercise/saved_addend.h"
+
+namespace addizione {
+
+namespace {
+constexpr qsizetype fullLength = 4;  // a box holding more is locked
+}  // namespace
+
+void Form1::sceltamia_Click()
+{
+    pulisco();
+    textvuoti();  // the change handlers still see the previous mode
+    textInabili();
+    Text1.setEnabled(true);
+    scrivi1addendo();
+    pupilChooses = 1;
+    noframe1();
+    risultato.setCaption({});
+    Text1.setVisible(true);
+    Picture1[0].setVisible(true);
+    Text1.setFocus();
+    pulisci.setEnabled(true);
+}
+
+void Form1::Text1_KeyPress(ui::KeyCode& KeyAscii)
+{
+    KeyAscii = exercise::separatorsAsBackspace(KeyAscii);
+    lastKey = KeyAscii;
+}
+
+void Form1::Text2_KeyPress(ui::KeyCode& KeyAscii)
+{
+    KeyAscii = exercise::separatorsAsBackspace(KeyAscii);
+    lastKey = KeyAscii;
+}
+
+void Form1::Text1_Change()
+{
+    if (pupilChooses != 1)
+        return;
+    if (!Text1.text().isEmpty())
+        messGiusto.setCaption({});
+    if (!exercise::isDigitKey(lastKey)) {
+        Text1.setText({});
+        secondoaddendo.setCaption({});
+        scrivi1addendo();
+        return;
+    }
+    if (Text1.text().size() > fullLength)
+        Text1.setEnabled(false);
+    scrivi2addendo();
+    primoaddendo.setCaption({});
+    Text2.setEnabled(true);
+    Picture1[1].setVisible(true);
+    savedFirst = Text1.text();
+    messGiusto.setVisible(false);
+}
+
+void Form1::Text2_Change()
+{
+    if (pupilChooses != 1)
+        return;
+    Text1.setEnabled(false);
+    if (Text2.text().size() > fullLength)
+        Text2.setEnabled(false);
+    if (!exercise::isDigitKey(lastKey)) {
+        Text2.setText({});
+        scrivi2addendo();
+        risultato.setCaption({});
+        return;
+    }
+    Picture1[2].setVisible(true);
+    scrivirisultato();
+    secondoaddendo.setCaption({});
+    Text3.setEnabled(true);
+    savedSecond = Text2.text();
+}
+
+void Form1::Text2_Click()
+{
+    Text1.setEnabled(false);
+    Text2.setFocus();
+    const auto sendBack = [this] {
+        Text1.setText({});
+        Text1.setEnabled(true);
+        Text2.setEnabled(false);
+        Text1.setFocus();
+    };
+    if (exercise::numberValue(savedFirst) == 0)
+        sendBack();
+    exercise::atEachPositionPastSecondStop(savedFirst, [this] {
+        Text1.setText({});
+        Text2.setText({});
+        Text1.setEnabled(true);
+        Text2.setEnabled(false);
+        Text1.setFocus();
+        risultato.setCaption({});
+        scrivi1addendo();
+    });
+}
+
+}  // namespace addizione

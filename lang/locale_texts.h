@@ -1,0 +1,24 @@
+#pragma once
+// The date and the time of day as the system's locale writes them.
+
+#include <QString>
+
+class QDate;
+class QLocale;
+class QTime;
+
+namespace addizione::lang {
+
+// The locale's short date format.
+QString todayText();
+QString todayText(const QLocale& locale, const QDate& date);
+
+// The locale's time of day with hours, minutes and seconds, without the
+// time-zone name that its long format may carry.
+QString timeOfDayText();
+QString timeOfDayText(const QLocale& locale, const QTime& time);
+
+// The locale's long time format with every time-zone field taken out.
+QString timeFormatWithoutZone(const QString& longFormat);
+
+}  // namespace addizione::lang

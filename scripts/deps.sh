@@ -1,0 +1,23 @@
+# Sourced by the other scripts: installs the Debian 12 packages the build, the
+# program and the tests need, when any is missing.
+addizione_packages=(
+  cmake g++ make pkgconf
+  qt6-base-dev
+  libgtest-dev libbenchmark-dev
+  fonts-liberation fonts-dejavu-core
+  xvfb xauth
+)
+
+addizione_install_missing() {
+  local missing=()
+  local package
+  for package in "${addizione_packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}

@@ -1,0 +1,82 @@
+#include "window_driver.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+
+namespace addizione::testing {
+
+WindowDriver::WindowDriver()
+{
+    form_.start();
+    if (!QTest::qWaitForWindowActive(window()))
+        qFatal("the window did not become active");
+}
+
+void WindowDriver::click(const QString& name)
+{
+    QWidget* widget = find(name);
+    QPoint point = widget->rect().center();
+    if (auto* option = qobject_cast<QRadioButton*>(widget)) {
+        QStyleOptionButton style;
+        style.initFrom(option);
+        point = option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &style, option).center();
+    }
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, point);
+}
+
+void WindowDriver::clickMenu(const QString& name)
+{
+    QMenuBar* bar = static_cast<QMainWindow*>(window())->menuBar();
+    QAction* item = find<QAction>(name);
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(item).center());
+}
+
+QWidget* WindowDriver::focus() const { return QApplication::focusWidget(); }
+
+void WindowDriver::type(const QString& keys)
+{
+    for (const QChar c : keys) {
+        QWidget* target = focus();
+        if (!target)
+            qFatal("no widget has the focus");
+        QTest::keyClick(target, c.toLatin1());
+    }
+}
+
+void WindowDriver::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget* target = focus();
+    if (!target)
+        qFatal("no widget has the focus");
+    QTest::keyClick(target, key, modifiers);
+}
+
+QString WindowDriver::caption(const QString& name) const
+{
+    QWidget* widget = find(name);
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        return label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        return button->text();
+    if (auto* frame = qobject_cast<QGroupBox*>(widget))
+        return frame->title();
+    qFatal("%s has no caption", qPrintable(name));
+}
+
+void WindowDriver::computerProblem(int first, int second)
+{
+    click(QStringLiteral("computer"));
+    click(QStringLiteral("Option4"));
+    // Placing the addends by code runs the boxes' change handlers, which do
+    // nothing in computer mode: the screen is what a draw of these would give.
+    find<QLineEdit>(QStringLiteral("Text1"))->setText(QString::number(first));
+    find<QLineEdit>(QStringLiteral("Text2"))->setText(QString::number(second));
+}
+
+}  // namespace addizione::testing

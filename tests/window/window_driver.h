@@ -1,0 +1,63 @@
+#pragma once
+// Drives the real window the way a pupil does: clicks with the mouse where the
+// control is, keys to whichever widget has the keyboard focus.
+
+#include "app/form1.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+namespace addizione::testing {
+
+class WindowDriver {
+public:
+    // Builds the window, runs its start-up and shows it, active.
+    WindowDriver();
+
+    Form1& form() { return form_; }
+    QWidget* window() const { return form_.window.widget(); }
+
+    template <class T = QWidget>
+    T* find(const QString& name) const
+    {
+        auto* object = window()->findChild<T*>(name);
+        if (!object)
+            qFatal("no control %s", qPrintable(name));
+        return object;
+    }
+
+    // A left click in the middle of a control (on the mark of an option
+    // button), or on a menu bar item.
+    void click(const QString& name);
+    void clickMenu(const QString& name);
+    // Keys to the focus widget, which must exist.
+    void type(const QString& keys);
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    QWidget* focus() const;
+
+    QString text(const QString& name) const { return find<QLineEdit>(name)->text(); }
+    // Caption of a label, button, option button or frame.
+    QString caption(const QString& name) const;
+    bool shown(const QString& name) const { return find(name)->isVisible(); }
+    bool enabled(const QString& name) const { return find(name)->isEnabled(); }
+    bool selected(const QString& name) const { return find<QRadioButton>(name)->isChecked(); }
+    int caret(const QString& name) const { return find<QLineEdit>(name)->cursorPosition(); }
+
+    // Common paths.
+    void chooseLanguage(const QString& panelButton = QStringLiteral("cmdItaliano")) { click(panelButton); }
+    // Computer mode, then a range: the drawn addends are then overwritten in
+    // the locked boxes with the given ones, as if drawn, and the result box is
+    // emptied and focused.
+    void computerProblem(int first, int second);
+
+private:
+    Form1 form_;
+};
+
+}  // namespace addizione::testing

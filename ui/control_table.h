@@ -1,0 +1,71 @@
+#pragma once
+// The window's controls as data: one row per control, as it stands when the
+// window is created. Positions and sizes are in twips (15 to a pixel at 96 dpi),
+// from the top-left corner of the container: the client area under the menu bar
+// for a control on the window, the frame's corner for a control in a frame.
+//
+// Row order is stacking order: within one container, a row listed earlier lies
+// in front of one listed later, and every label is listed after (so behind) the
+// container's other controls. A frame's children follow the frame.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace addizione::ui {
+
+using Twips = int;
+constexpr Twips twipsPerPixel = 15;
+
+enum class Kind {
+    Frame,
+    GraphicalButton,  // command button filled with its own colour
+    StandardButton,   // command button in the platform's colour
+    Label,            // fixed size, wraps its caption
+    AutoSizeLabel,    // keeps left and top, takes its caption's size
+    TextBox,
+    OptionButton,
+    PictureBox,       // shows the marker picture
+    Timer,
+};
+
+enum class Face { None, MsSansSerif, Verdana };
+
+struct Font {
+    Face face = Face::None;
+    double points = 0;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+};
+
+using Rgb = std::uint32_t;  // 0xRRGGBB
+
+struct ControlRow {
+    std::string_view name;
+    Kind kind;
+    std::string_view container;  // empty: directly on the window
+    Twips left, top, width, height;
+    std::string_view caption;    // UTF-8
+    std::optional<Rgb> back;     // nullopt: the platform's colour for the kind
+    std::optional<Rgb> fore;
+    Font font;
+    bool visible;
+    bool enabled;
+};
+
+struct MenuRow {
+    std::string_view name;
+    std::string_view caption;  // UTF-8
+};
+
+std::span<const ControlRow> controlTable();
+std::span<const MenuRow> menuTable();
+// The Tab key's order; hidden, disabled and frame-hidden controls are skipped.
+std::span<const std::string_view> tabOrder();
+
+inline constexpr std::string_view windowName = "Form1";
+inline constexpr std::string_view windowTitle = " Progetto Talvo 'Brivenza'  ADDIZIONE";
+
+}  // namespace addizione::ui

@@ -1,0 +1,129 @@
+#pragma once
+// The controls as the window's handlers see them: small value types over the Qt
+// objects that ui::Window builds from the control table. Each offers only the
+// operations the handlers use; the events are plugged in with on...() callbacks.
+//
+// Event rules the adapters guarantee:
+//  - writing a text box's text runs its change callback at once, nested, and only
+//    when the text really changes; typing that alters the text runs it too;
+//  - a text box's key-press callback sees each character key before the box acts
+//    on it and may replace the code; 8 then acts as Backspace, 0 drops the key;
+//    keys that are not characters (arrows, Home, End, Delete, modifiers) raise none;
+//  - unselecting an option button raises no click; a newly selected one does;
+//  - a disabled control raises nothing; Enter and Space click a focused button.
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QRadioButton;
+class QTimer;
+
+namespace addizione::ui {
+
+namespace detail {
+class BoxEdit;
+class CommandPushButton;
+}  // namespace detail
+
+// A 16-bit character code as the key-press callbacks receive it.
+using KeyCode = std::int16_t;
+
+class CommandButton {
+public:
+    explicit CommandButton(detail::CommandPushButton* button) : button_(button) {}
+    void setCaption(const QString& caption);
+    void setEnabled(bool enabled);
+    void onClick(std::function<void()> handler);
+
+private:
+    detail::CommandPushButton* button_;
+};
+
+class Frame {
+public:
+    explicit Frame(QGroupBox* frame) : frame_(frame) {}
+    void setCaption(const QString& caption);
+    void setVisible(bool visible);
+
+private:
+    QGroupBox* frame_;
+};
+
+// A label of fixed size, or one that takes the size of its caption (auto-size):
+// the table decides, the handlers need not know.
+class Label {
+public:
+    Label(QLabel* label, bool autoSize) : label_(label), autoSize_(autoSize) {}
+    void setCaption(const QString& caption);
+    void setVisible(bool visible);
+
+private:
+    QLabel* label_;
+    bool autoSize_;
+};
+
+class TextBox {
+public:
+    explicit TextBox(detail::BoxEdit* box) : box_(box) {}
+    QString text() const;
+    void setText(const QString& text);
+    void setEnabled(bool enabled);
+    void setVisible(bool visible);
+    // Caret position in characters from the left; past the end means the end.
+    void setSelStart(int position);
+    void setFocus();
+    void onChange(std::function<void()> handler);
+    void onKeyPress(std::function<void(KeyCode&)> handler);
+    void onClick(std::function<void()> handler);
+
+private:
+    detail::BoxEdit* box_;
+};
+
+class OptionButton {
+public:
+    explicit OptionButton(QRadioButton* option) : option_(option) {}
+    void setCaption(const QString& caption);
+    void setVisible(bool visible);
+    void unselect();
+    void onClick(std::function<void()> handler);
+
+private:
+    QRadioButton* option_;
+};
+
+class PictureBox {
+public:
+    explicit PictureBox(QLabel* picture) : picture_(picture) {}
+    void setVisible(bool visible);
+
+private:
+    QLabel* picture_;
+};
+
+class Timer {
+public:
+    explicit Timer(QTimer* timer) : timer_(timer) {}
+    // 0 stops the ticks; any other interval ticks once per interval from now.
+    void setInterval(int milliseconds);
+    void onTick(std::function<void()> handler);
+
+private:
+    QTimer* timer_;
+};
+
+class MenuItem {
+public:
+    explicit MenuItem(QAction* item) : item_(item) {}
+    void onClick(std::function<void()> handler);
+
+private:
+    QAction* item_;
+};
+
+}  // namespace addizione::ui

@@ -1,0 +1,93 @@
+#include "ui/qt_widgets.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include <limits>
+
+namespace addizione::ui::detail {
+
+namespace {
+constexpr KeyCode backspaceCode = 8;
+constexpr char16_t deleteText = 0x7f;
+
+std::optional<KeyCode> controlCode(int key)
+{
+    if (key >= Qt::Key_A && key <= Qt::Key_Z)
+        return static_cast<KeyCode>(key - Qt::Key_A + 1);
+    switch (key) {
+    case Qt::Key_BracketLeft: return 27;
+    case Qt::Key_Backslash: return 28;
+    case Qt::Key_BracketRight: return 29;
+    default: return std::nullopt;
+    }
+}
+}  // namespace
+
+std::optional<KeyCode> characterCode(const QKeyEvent& event)
+{
+    if (event.key() == Qt::Key_Delete)
+        return std::nullopt;
+    const auto chord = event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (chord == Qt::ControlModifier)
+        return controlCode(event.key());
+    const QString text = event.text();
+    if (text.isEmpty() || text.front().unicode() == deleteText)
+        return std::nullopt;
+    // The whole 16-bit range is passed on; codes above 32767 read as negative.
+    return static_cast<KeyCode>(text.front().unicode());
+}
+
+BoxEdit::BoxEdit(QWidget* parent) : QLineEdit(parent)
+{
+    setMaxLength(std::numeric_limits<int>::max());
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void BoxEdit::keyPressEvent(QKeyEvent* event)
+{
+    const auto code = characterCode(*event);
+    if (!code || !keyPress) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    KeyCode replaced = *code;
+    keyPress(replaced);
+    if (replaced == *code) {
+        QLineEdit::keyPressEvent(event);
+    } else {
+        // A substitute event would arrive too late: act on the new code here.
+        event->accept();
+        if (replaced == backspaceCode)
+            backspace();
+    }
+}
+
+void BoxEdit::mousePressEvent(QMouseEvent* event)
+{
+    QLineEdit::mousePressEvent(event);
+    if (isEnabled() && click && event->button() == Qt::LeftButton)
+        click();
+}
+
+void BoxEdit::focusInEvent(QFocusEvent* event)
+{
+    // Reaching a box with Tab leaves its text as it is, unselected, so a key
+    // typed next goes in at the caret instead of replacing everything.
+    QLineEdit::focusInEvent(event);
+    deselect();
+}
+
+void CommandPushButton::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->accept();
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+}  // namespace addizione::ui::detail

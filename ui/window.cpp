@@ -1,0 +1,236 @@
+#include "ui/window.h"
+
+#include "ui/marker_picture.h"
+#include "ui/qt_widgets.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace addizione::ui {
+
+namespace {
+
+QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+int pixels(Twips twips) { return twips / twipsPerPixel; }
+
+QRect pixelRect(const ControlRow& row)
+{
+    return {pixels(row.left), pixels(row.top), pixels(row.width), pixels(row.height)};
+}
+
+// The layout was drawn for MS Sans Serif and Verdana at 96 dpi. Liberation Sans
+// has Arial's metrics, close to the proportions the boxes were sized for; sizes
+// are set in pixels so that the captions fit whatever dpi the screen reports.
+QFont fontFor(const Font& font)
+{
+    QFont qfont;
+    qfont.setStyleHint(QFont::SansSerif);
+    if (font.face == Face::Verdana)
+        qfont.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Verdana")});
+    else
+        qfont.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Helvetica")});
+    qfont.setPixelSize(int(std::lround(font.points * 96.0 / 72.0)));
+    qfont.setBold(font.bold);
+    qfont.setItalic(font.italic);
+    qfont.setUnderline(font.underline);
+    return qfont;
+}
+
+void paint(QWidget& widget, QPalette::ColorRole backRole, QPalette::ColorRole foreRole, const ControlRow& row)
+{
+    QPalette palette = widget.palette();
+    if (row.back)
+        palette.setColor(backRole, QColor::fromRgb(*row.back));
+    if (row.fore)
+        palette.setColor(foreRole, QColor::fromRgb(*row.fore));
+    widget.setPalette(palette);
+}
+
+QWidget* createWidget(const ControlRow& row, QWidget* parent)
+{
+    const QString caption = fromUtf8(row.caption);
+    switch (row.kind) {
+    case Kind::Frame: {
+        auto* frame = new QGroupBox(caption, parent);
+        frame->setAutoFillBackground(true);
+        paint(*frame, QPalette::Window, QPalette::WindowText, row);
+        return frame;
+    }
+    case Kind::GraphicalButton:
+    case Kind::StandardButton: {
+        auto* button = new detail::CommandPushButton(parent);
+        button->setText(caption);
+        if (row.kind == Kind::GraphicalButton)
+            paint(*button, QPalette::Button, QPalette::ButtonText, row);
+        return button;
+    }
+    case Kind::Label:
+    case Kind::AutoSizeLabel: {
+        auto* label = new QLabel(caption, parent);
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setWordWrap(row.kind == Kind::Label);
+        label->setAutoFillBackground(true);
+        paint(*label, QPalette::Window, QPalette::WindowText, row);
+        return label;
+    }
+    case Kind::TextBox: {
+        auto* box = new detail::BoxEdit(parent);
+        box->setText(caption);
+        paint(*box, QPalette::Base, QPalette::Text, row);
+        return box;
+    }
+    case Kind::OptionButton: {
+        auto* option = new QRadioButton(caption, parent);
+        option->setAutoFillBackground(true);
+        paint(*option, QPalette::Window, QPalette::WindowText, row);
+        return option;
+    }
+    case Kind::PictureBox: {
+        auto* picture = new QLabel(parent);
+        picture->setPixmap(markerPicture());
+        picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        picture->setFocusPolicy(Qt::StrongFocus);  // a tab stop, as the tab order lists it
+        return picture;
+    }
+    case Kind::Timer:
+        return nullptr;
+    }
+    return nullptr;
+}
+
+const ControlRow& rowNamed(std::string_view name)
+{
+    const auto rows = controlTable();
+    const auto row = std::ranges::find(rows, name, &ControlRow::name);
+    if (row == rows.end())
+        throw std::logic_error("no control named " + std::string(name));
+    return *row;
+}
+
+}  // namespace
+
+Window::Window() : window_(std::make_unique<QMainWindow>())
+{
+    window_->setObjectName(fromUtf8(windowName));
+    window_->setWindowTitle(fromUtf8(windowTitle));
+    window_->setWindowIcon(QIcon(markerPicture()));
+
+    auto* client = new QWidget(window_.get());
+    client->setObjectName(QStringLiteral("client"));
+    window_->setCentralWidget(client);
+
+    for (const MenuRow& menu : menuTable()) {
+        QAction* item = window_->menuBar()->addAction(fromUtf8(menu.caption));
+        item->setObjectName(fromUtf8(menu.name));
+    }
+
+    const auto rows = controlTable();
+    for (const ControlRow& row : rows) {
+        QWidget* parent = row.container.empty() ? client : find<QWidget>(row.container);
+        if (row.kind == Kind::Timer) {
+            auto* timer = new QTimer(window_.get());
+            timer->setObjectName(fromUtf8(row.name));
+            continue;
+        }
+        QWidget* widget = createWidget(row, parent);
+        widget->setObjectName(fromUtf8(row.name));
+        if (row.font.face != Face::None)
+            widget->setFont(fontFor(row.font));
+        widget->setGeometry(pixelRect(row));
+        widget->setEnabled(row.enabled);
+        widget->setVisible(row.visible);
+    }
+
+    // Raise from the back of the table to its front: the first row of each
+    // container ends up in front of its siblings.
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+        if (row->kind != Kind::Timer)
+            find<QWidget>(row->name)->raise();
+    }
+
+    const auto tabs = tabOrder();
+    for (std::size_t i = 1; i < tabs.size(); ++i)
+        QWidget::setTabOrder(find<QWidget>(tabs[i - 1]), find<QWidget>(tabs[i]));
+}
+
+Window::~Window() = default;
+
+template <class T>
+T* Window::find(std::string_view name) const
+{
+    T* object = window_->findChild<T*>(fromUtf8(name));
+    if (!object)
+        throw std::logic_error("no control named " + std::string(name));
+    return object;
+}
+
+void Window::setLeft(Twips left) { left_ = left; applyGeometry(); }
+void Window::setTop(Twips top) { top_ = top; applyGeometry(); }
+void Window::setWidth(Twips width) { width_ = width; applyGeometry(); }
+void Window::setHeight(Twips height) { height_ = height; applyGeometry(); }
+
+Twips Window::screenWidth() const { return QGuiApplication::primaryScreen()->geometry().width() * twipsPerPixel; }
+Twips Window::screenHeight() const { return QGuiApplication::primaryScreen()->geometry().height() * twipsPerPixel; }
+
+void Window::applyGeometry()
+{
+    // Qt sizes the client part of a top-level window and places its frame:
+    // take the frame's own margins off the outer size (none until shown).
+    const QSize frame = window_->frameGeometry().size() - window_->geometry().size();
+    window_->move(pixels(left_), pixels(top_));
+    window_->resize(std::max(0, pixels(width_) - frame.width()), std::max(0, pixels(height_) - frame.height()));
+}
+
+void Window::show()
+{
+    window_->show();
+    applyGeometry();
+    // Without a window manager nothing activates a new window.
+    window_->activateWindow();
+    for (std::string_view name : tabOrder()) {
+        auto* widget = find<QWidget>(name);
+        if (widget->isVisible() && widget->isEnabled()) {
+            widget->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+    }
+}
+
+void Window::unload() { window_->close(); }
+
+// Every push button and line edit of the window is one of the ui subclasses.
+CommandButton Window::commandButton(std::string_view name) const
+{
+    return CommandButton(static_cast<detail::CommandPushButton*>(find<QPushButton>(name)));
+}
+Frame Window::frame(std::string_view name) const { return Frame(find<QGroupBox>(name)); }
+Label Window::label(std::string_view name) const
+{
+    return Label(find<QLabel>(name), rowNamed(name).kind == Kind::AutoSizeLabel);
+}
+TextBox Window::textBox(std::string_view name) const
+{
+    return TextBox(static_cast<detail::BoxEdit*>(find<QLineEdit>(name)));
+}
+OptionButton Window::optionButton(std::string_view name) const { return OptionButton(find<QRadioButton>(name)); }
+PictureBox Window::pictureBox(std::string_view name) const { return PictureBox(find<QLabel>(name)); }
+Timer Window::timer(std::string_view name) const { return Timer(find<QTimer>(name)); }
+MenuItem Window::menuItem(std::string_view name) const { return MenuItem(find<QAction>(name)); }
+
+QWidget* Window::widget() const { return window_.get(); }
+
+}  // namespace addizione::ui

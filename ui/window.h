@@ -1,0 +1,58 @@
+#pragma once
+// The one window, built from the control table: the Qt objects it creates are
+// reached by the rest of the program only through the adapters of controls.h.
+
+#include "ui/control_table.h"
+#include "ui/controls.h"
+
+#include <memory>
+#include <string_view>
+
+class QMainWindow;
+class QWidget;
+
+namespace addizione::ui {
+
+class Window {
+public:
+    Window();
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // The outer frame's place and size, border and title bar included.
+    void setLeft(Twips left);
+    void setTop(Twips top);
+    void setWidth(Twips width);
+    void setHeight(Twips height);
+    Twips screenWidth() const;
+    Twips screenHeight() const;
+
+    // Shows the window and gives the focus to the first control of the tab
+    // order that is visible and enabled.
+    void show();
+    // Closes the window; with its only window gone the program ends.
+    void unload();
+
+    CommandButton commandButton(std::string_view name) const;
+    Frame frame(std::string_view name) const;
+    Label label(std::string_view name) const;
+    TextBox textBox(std::string_view name) const;
+    OptionButton optionButton(std::string_view name) const;
+    PictureBox pictureBox(std::string_view name) const;
+    Timer timer(std::string_view name) const;
+    MenuItem menuItem(std::string_view name) const;
+
+    // The top-level widget, for tests, benchmarks and accessibility tools.
+    QWidget* widget() const;
+
+private:
+    template <class T>
+    T* find(std::string_view name) const;
+    void applyGeometry();
+
+    std::unique_ptr<QMainWindow> window_;
+    Twips left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+};
+
+}  // namespace addizione::ui
