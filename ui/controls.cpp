@@ -22,6 +22,8 @@ void Frame::setVisible(bool visible) { frame_->setVisible(visible); }
 
 void Label::setCaption(const QString& caption)
 {
+    if (caption == label_->text())
+        return;
     label_->setText(caption);
     if (autoSize_)
         label_->adjustSize();

@@ -89,6 +89,7 @@ QWidget* createWidget(const ControlRow& row, QWidget* parent)
     }
     case Kind::TextBox: {
         auto* box = new detail::BoxEdit(parent);
+        box->setFont(fontFor(row.font));  // before the text: one layout, in the box's own font
         box->setText(caption);
         paint(*box, QPalette::Base, QPalette::Text, row);
         return box;
