@@ -1,0 +1,54 @@
+// Starts a window and ends the process as soon as it has painted its first
+// frame: `startup_probe` builds the program's own window exactly as the
+// program does, `startup_probe --empty` an empty QMainWindow for comparison.
+
+#include "app/form1.h"
+
+#include <QApplication>
+#include <QMainWindow>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// Quits once the watched window's first paint has been handled.
+class FirstPaint final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !painted_) {
+            painted_ = true;
+            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool painted_ = false;
+};
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    FirstPaint firstPaint;
+    const bool empty = argc > 1 && std::strcmp(argv[1], "--empty") == 0;
+
+    std::unique_ptr<QMainWindow> baseline;
+    std::unique_ptr<addizione::Form1> form;
+    if (empty) {
+        baseline = std::make_unique<QMainWindow>();
+        baseline->installEventFilter(&firstPaint);
+        baseline->show();
+    } else {
+        form = std::make_unique<addizione::Form1>();
+        form->window.widget()->installEventFilter(&firstPaint);
+        form->start();
+    }
+    return QApplication::exec();
+}
