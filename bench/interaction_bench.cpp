@@ -15,23 +15,6 @@ using addizione::testing::WindowDriver;
 
 namespace {
 
-// The keys that write 'sum' by the column rule: units first, each digit going
-// in front; when the sum less one is longer than the longer addend, its
-// leftmost two digits come last in their usual order.
-QString keysForSum(const QString& first, const QString& second)
-{
-    const long long sum = first.toLongLong() + second.toLongLong();
-    const QString digits = QString::number(sum);
-    const bool twoLeftmost = QString::number(sum - 1).size() > std::max(first.size(), second.size());
-    const qsizetype inFront = twoLeftmost ? digits.size() - 2 : digits.size();
-    QString keys;
-    for (qsizetype i = digits.size() - 1; i >= digits.size() - inFront; --i)
-        keys += digits[i];
-    if (twoLeftmost)
-        keys += digits.left(2);
-    return keys;
-}
-
 void keystrokeInTheResultBox(benchmark::State& state)
 {
     WindowDriver driver;
@@ -59,7 +42,7 @@ void wholeProblem(benchmark::State& state)
         driver.clickMenu(QStringLiteral("italiano"));
         driver.click(QStringLiteral("computer"));
         driver.click(QStringLiteral("Option3"));
-        driver.type(keysForSum(driver.text(QStringLiteral("Text1")), driver.text(QStringLiteral("Text2"))));
+        driver.type(driver.keysForSum());
         driver.click(QStringLiteral("controlla"));
         driver.window()->repaint();
         if (!driver.caption(QStringLiteral("messGiusto")).startsWith(u"L'operazione era giusta"))

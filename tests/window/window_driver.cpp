@@ -79,4 +79,19 @@ void WindowDriver::computerProblem(int first, int second)
     find<QLineEdit>(QStringLiteral("Text2"))->setText(QString::number(second));
 }
 
+QString WindowDriver::keysForSum() const
+{
+    const QString first = text(QStringLiteral("Text1"));
+    const QString second = text(QStringLiteral("Text2"));
+    const qlonglong sum = first.toLongLong() + second.toLongLong();
+    const QString digits = QString::number(sum);
+    const bool twoLeftmost = QString::number(sum - 1).size() > std::max(first.size(), second.size());
+    QString keys;
+    for (qsizetype i = digits.size() - 1; i >= (twoLeftmost ? 2 : 0); --i)
+        keys += digits[i];
+    if (twoLeftmost)
+        keys += digits.left(2);
+    return keys;
+}
+
 }  // namespace addizione::testing

@@ -55,6 +55,11 @@ public:
     // the locked boxes with the given ones, as if drawn, and the result box is
     // emptied and focused.
     void computerProblem(int first, int second);
+    // The keys that write the sum of the two addend boxes by the column rule:
+    // units first, each digit going in front of those typed; when the sum less
+    // one is longer than the longer addend, its leftmost two digits come last,
+    // in their usual order.
+    QString keysForSum() const;
 
 private:
     Form1 form_;
