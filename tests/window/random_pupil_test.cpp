@@ -12,11 +12,9 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMainWindow>
-#include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <QTimer>
@@ -237,22 +235,15 @@ private:
         }
     }
 
-    // Paste through the box's own context menu, as a pupil would.
     void paste()
     {
         auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         if (!box)
             return;
         const QString text = randomText();
-        QGuiApplication::clipboard()->setText(text);
-        std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
-        for (QAction* action : menu->actions()) {
-            if (action->objectName() == QLatin1String("edit-paste") && action->isEnabled()) {
-                log(QStringLiteral("paste %1 characters into %2").arg(text.size()).arg(box->objectName()));
-                pasted_.insert(box->objectName());
-                action->trigger();
-            }
-        }
+        log(QStringLiteral("paste %1 characters into %2").arg(text.size()).arg(box->objectName()));
+        pasted_.insert(box->objectName());
+        WindowDriver::pasteThroughMenu(box, text);
     }
 
     void composeText()

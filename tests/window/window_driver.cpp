@@ -2,8 +2,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -92,6 +94,16 @@ QString WindowDriver::keysForSum() const
     if (twoLeftmost)
         keys += digits.left(2);
     return keys;
+}
+
+void WindowDriver::pasteThroughMenu(QLineEdit* box, const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
+    for (QAction* action : menu->actions()) {
+        if (action->text().startsWith(QLatin1String("&Paste")) && action->isEnabled())
+            action->trigger();
+    }
 }
 
 }  // namespace addizione::testing

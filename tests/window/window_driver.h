@@ -60,6 +60,8 @@ public:
     // one is longer than the longer addend, its leftmost two digits come last,
     // in their usual order.
     QString keysForSum() const;
+    // Pastes through the box's own context menu, as a pupil with a mouse does.
+    static void pasteThroughMenu(QLineEdit* box, const QString& text);
 
 private:
     Form1 form_;
