@@ -40,18 +40,10 @@ void play(WindowDriver& driver, const QStringList& steps)
     }
 }
 
-// Pastes at the caret through the box's own context menu: text that enters
-// without a key press.
+// Text that enters without a key press.
 void pasteInto(WindowDriver& driver, const QString& box, const QString& text)
 {
-    QGuiApplication::clipboard()->setText(text);
-    const std::unique_ptr<QMenu> menu(driver.find<QLineEdit>(box)->createStandardContextMenu());
-    const auto actions = menu->actions();
-    const auto paste = std::ranges::find_if(actions, [](const QAction* action) {
-        return action->text().startsWith(QLatin1String("&Paste"));
-    });
-    QVERIFY(paste != actions.end() && (*paste)->isEnabled());
-    (*paste)->trigger();
+    WindowDriver::pasteThroughMenu(driver.find<QLineEdit>(box), text);
 }
 
 bool markerShown(const WindowDriver& driver, int row)
