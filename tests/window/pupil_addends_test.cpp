@@ -5,14 +5,9 @@
 
 #include "window_driver.h"
 
-#include <QAction>
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QMenu>
 #include <QTest>
 
 #include <algorithm>
-#include <memory>
 
 using addizione::testing::WindowDriver;
 
