@@ -6,6 +6,7 @@ addizione_packages=(
   libgtest-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
   xvfb xauth
+  python3
 )
 
 addizione_install_missing() {
