@@ -95,7 +95,6 @@ private slots:
         QCOMPARE(driver->caption(resultPrompt), QStringLiteral(" ora controlla"));
         QVERIFY(driver->enabled(check));
         QVERIFY(!driver->enabled(execute));
-        QVERIFY(!driver->enabled(text2));
     }
 
     void keyThatIsNotADigitEmptiesTheBox_data()
@@ -254,23 +253,59 @@ private slots:
         QCOMPARE(driver->text(text3), QStringLiteral("6"));
     }
 
-    // In the pupil's mode the first digit of the sum locks the second addend,
-    // which Tab (no click) left open.
-    void firstDigitLocksTheSecondAddendBox()
+    // In the pupil's mode a click in the result box sends the pupil back to a
+    // second addend that was saved as 0 or that holds two full stops.
+    void clickSendsThePupilBackToAnUnusableSecondAddend_data()
     {
+        QTest::addColumn<QString>("second");  // typed, or placed as saved with "saved:"
+        QTest::addColumn<bool>("byTab");      // the result box reached with Tab, not a click
+        QTest::addColumn<bool>("sentBack");
+        QTest::newRow("0") << "0" << false << true;
+        QTest::newRow("00") << "00" << false << true;
+        QTest::newRow("5") << "5" << false << false;
+        QTest::newRow("0 reached with Tab") << "0" << true << false;
+        QTest::newRow("saved with one full stop") << "saved:1.5" << false << false;
+        QTest::newRow("saved with two full stops") << "saved:1.2.3" << false << true;
+    }
+
+    void clickSendsThePupilBackToAnUnusableSecondAddend()
+    {
+        QFETCH(QString, second);
+        QFETCH(bool, byTab);
+        QFETCH(bool, sentBack);
         driver->chooseLanguage();
         driver->click(QStringLiteral("sceltamia"));
-        driver->type(QStringLiteral("9"));
+        driver->type(QStringLiteral("4"));
         driver->key(Qt::Key_Tab);
-        QCOMPARE(driver->focus()->objectName(), text2);
-        driver->type(QStringLiteral("5"));
-        driver->key(Qt::Key_Tab);
-        QCOMPARE(driver->focus()->objectName(), text3);
-        QVERIFY(driver->enabled(text2));
-        driver->type(QStringLiteral("14"));
-        QCOMPARE(driver->text(text3), QStringLiteral("14"));
-        QVERIFY(!driver->enabled(text2));
-        QVERIFY(driver->enabled(check));
+        if (second.startsWith(QLatin1String("saved:"))) {
+            driver->type(QStringLiteral("7"));
+            driver->form().savedSecond = second.mid(6);  // as if pasted from the box's menu
+        } else {
+            driver->type(second);
+        }
+        if (byTab)
+            driver->key(Qt::Key_Tab);
+        else
+            driver->click(text3);
+        QCOMPARE(driver->text(text3), QString());
+        if (sentBack) {
+            QCOMPARE(driver->focus()->objectName(), text2);
+            QCOMPARE(driver->text(text2), QString());
+            QVERIFY(driver->enabled(text2));
+            QVERIFY(!driver->enabled(text3));
+            QVERIFY(!driver->enabled(check));
+            QCOMPARE(driver->caption(QStringLiteral("secondoaddendo")), QStringLiteral("Scrivi il secondo addendo"));
+            QCOMPARE(driver->caption(resultPrompt), QString());
+        } else {
+            QCOMPARE(driver->focus()->objectName(), text3);
+            QVERIFY(!driver->text(text2).isEmpty());
+            QCOMPARE(driver->enabled(text2), byTab);  // only a click locks it before the first digit
+            QVERIFY(driver->enabled(text3));
+            driver->type(QStringLiteral("4"));
+            QCOMPARE(driver->text(text3), QStringLiteral("4"));
+            QVERIFY(!driver->enabled(text2));  // the first digit of the sum locks it
+            QVERIFY(driver->enabled(check));
+        }
     }
 };
 
