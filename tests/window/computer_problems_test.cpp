@@ -177,7 +177,7 @@ private slots:
             driver->click(QStringLiteral("pulisci"));
         }
         QCOMPARE(rejected > 0, lowest > 1);
-        if (upper <= 100)
+        if (upper <= 100)  // 1000 is too rare for this many turns; the logic tests cover it
             QVERIFY(upperSeen);
     }
 

@@ -6,7 +6,7 @@
 #include "ui/control_table.h"
 #include "window_driver.h"
 
-#include <QAbstractButton>
+#include <QLocale>
 #include <QTest>
 
 #include <memory>
@@ -131,7 +131,9 @@ private slots:
         driver->clickMenu(QStringLiteral("Spagnolo"));
         QVERIFY(driver->caption(timeLabel).startsWith(QStringLiteral("Sono le ore  ")));
         QTRY_VERIFY_WITH_TIMEOUT(driver->caption(timeLabel).startsWith(QStringLiteral("Son las    ")), 2500);
-        QCOMPARE(driver->caption(timeLabel).size(), QStringLiteral("Son las    ").size() + addizione::lang::timeOfDayText().size());
+        const QLocale locale = QLocale::system();
+        const QString format = addizione::lang::timeFormatWithoutZone(locale.timeFormat(QLocale::LongFormat));
+        QVERIFY(locale.toTime(driver->caption(timeLabel).mid(QStringLiteral("Son las    ").size()), format).isValid());
     }
 
     void laterChoiceInTheMiddleOfAProblem()
@@ -227,6 +229,8 @@ private slots:
             QVERIFY(driver->enabled(box));
             QCOMPARE(driver->text(box), QString());
         }
+        QVERIFY(driver->shown(QStringLiteral("Picture1(0)")));
+        QVERIFY(driver->shown(QStringLiteral("Picture1(1)")));
         QVERIFY(driver->shown(QStringLiteral("Frame2")));
         QVERIFY(!driver->selected(QStringLiteral("sceltamia")));
         QCOMPARE(driver->form().pupilChooses, std::int16_t(1));
