@@ -1,0 +1,209 @@
+// Check counts the question and judges the typed sum; Execute shows the true
+// sum after a wrong answer. Captions are composed from the language's texts.
+
+#include "window_driver.h"
+
+#include <QTest>
+
+#include <memory>
+
+using addizione::testing::WindowDriver;
+
+namespace {
+const QString text1 = QStringLiteral("Text1");
+const QString text2 = QStringLiteral("Text2");
+const QString text3 = QStringLiteral("Text3");
+const QString check = QStringLiteral("controlla");
+const QString execute = QStringLiteral("esegui");
+const QString clean = QStringLiteral("pulisci");
+const QString questions = QStringLiteral("domande");
+const QString errors = QStringLiteral("errori");
+const QString praise = QStringLiteral("messGiusto");
+const QString message = QStringLiteral("messaggio");
+const QString resultPrompt = QStringLiteral("risultato");
+}  // namespace
+
+class CheckingTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<WindowDriver> driver;
+
+    // The problem 9 + 8 in computer mode, Italian unless told.
+    void nineAndEight(const QString& languageButton = QStringLiteral("cmdItaliano"))
+    {
+        driver->chooseLanguage(languageButton);
+        driver->computerProblem(9, 8);
+    }
+
+    void checkWrongSixteen()
+    {
+        driver->type(QStringLiteral("16"));
+        QCOMPARE(driver->text(text3), QStringLiteral("16"));
+        driver->click(check);
+    }
+
+private slots:
+    void init() { driver = std::make_unique<WindowDriver>(); }
+    void cleanup() { driver.reset(); }
+
+    void composedCaptionsInEachLanguage_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("questionsAfterPress");
+        QTest::addColumn<QString>("praiseFor17");
+        QTest::addColumn<QString>("errorsAfterFirstWrong");
+        QTest::addColumn<QString>("messageAfterExecute");
+        QTest::newRow("Italian") << "cmdItaliano" << "Domande 1" << "L'operazione era giusta: 9 + 8 = 17"
+                                 << "Errori   1" << QString::fromUtf8("La somma è 17");
+        QTest::newRow("French") << QString::fromUtf8("CmdFrançais") << "Demandes 1"
+                                << QString::fromUtf8("L'operation était juste: 9 + 8 = 17") << "Fautes    1"
+                                << "La somme est : 17";
+        QTest::newRow("English") << "CmdEnglish" << "Questions 1" << "The operation was right:  9 + 8 = 17"
+                                 << "Mistakes   1" << "The sum is:  17";
+        QTest::newRow("Spanish") << QString::fromUtf8("CmdEspañol") << "Preguntas  1"
+                                 << QString::fromUtf8("La operaciòn es justa: 9 + 8 = 17") << "Faltas    1"
+                                 << "La suma es : 17";
+        QTest::newRow("Portuguese") << "cmdPortuguese" << "Perguntas 1"
+                                    << QString::fromUtf8("A operação estava correcta: 9 + 8 = 17") << "Erros   1"
+                                    << QString::fromUtf8("A soma é 17");
+    }
+
+    // A right answer first, then a wrong one on a fresh draw, then Execute.
+    void composedCaptionsInEachLanguage()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, questionsAfterPress);
+        QFETCH(QString, praiseFor17);
+        QFETCH(QString, errorsAfterFirstWrong);
+        QFETCH(QString, messageAfterExecute);
+        nineAndEight(button);
+        driver->type(QStringLiteral("17"));
+        driver->click(check);
+        QCOMPARE(driver->caption(questions), questionsAfterPress);
+        QCOMPARE(driver->caption(praise), praiseFor17);
+        QCOMPARE(driver->caption(errors), driver->form().errorsZeroText);
+
+        driver->computerProblem(9, 8);
+        checkWrongSixteen();
+        QCOMPARE(driver->caption(errors), errorsAfterFirstWrong);
+        QCOMPARE(driver->caption(message), driver->form().wrongText);
+        driver->click(execute);
+        QCOMPARE(driver->caption(message), messageAfterExecute);
+    }
+
+    void wrongThenRightInItalian()
+    {
+        nineAndEight();
+        checkWrongSixteen();
+        QCOMPARE(driver->caption(questions), QStringLiteral("Domande 1"));
+        QCOMPARE(driver->caption(errors), QStringLiteral("Errori   1"));
+        QVERIFY(driver->shown(questions));
+        QVERIFY(driver->shown(errors));
+        QVERIFY(driver->shown(message));
+        QCOMPARE(driver->caption(message), QStringLiteral("Non va bene, riprova oppure clicca su Esegui"));
+        QCOMPARE(driver->text(text3), QStringLiteral("16"));
+        QVERIFY(driver->enabled(text3));
+        QVERIFY(!driver->enabled(check));
+        QVERIFY(driver->enabled(execute));
+        QVERIFY(driver->enabled(clean));
+        QVERIFY(driver->selected(QStringLiteral("Option4")));  // a wrong answer leaves the range
+
+        driver->click(text3);
+        QCOMPARE(driver->text(text3), QString());
+        QVERIFY(!driver->enabled(execute));
+        driver->type(QStringLiteral("17"));
+        QVERIFY(driver->enabled(check));
+        driver->click(check);
+        QCOMPARE(driver->caption(questions), QStringLiteral("Domande 2"));
+        QCOMPARE(driver->caption(errors), QStringLiteral("Errori   1"));
+        QVERIFY(driver->shown(praise));
+        QCOMPARE(driver->caption(praise), QStringLiteral("L'operazione era giusta: 9 + 8 = 17"));
+        QVERIFY(!driver->shown(message));
+        QVERIFY(!driver->enabled(check));
+        QVERIFY(!driver->enabled(execute));
+        QCOMPARE(driver->form().questionCount, std::int16_t(2));
+        QCOMPARE(driver->form().errorCount, std::int16_t(1));
+    }
+
+    // After a right answer the work area is cleared, the problem stays on screen.
+    void rightAnswerClearsTheWorkAreaAndKeepsTheProblem()
+    {
+        nineAndEight();
+        driver->type(QStringLiteral("17"));
+        driver->click(check);
+        QCOMPARE(driver->text(text1), QStringLiteral("9"));
+        QCOMPARE(driver->text(text2), QStringLiteral("8"));
+        QCOMPARE(driver->text(text3), QStringLiteral("17"));
+        QVERIFY(driver->enabled(text3));
+        QVERIFY(!driver->enabled(check));
+        QVERIFY(!driver->enabled(execute));  // although the press enabled it
+        QCOMPARE(driver->caption(check), QStringLiteral("Controlla"));
+        QCOMPARE(driver->caption(execute), QStringLiteral("Esegui"));
+        QVERIFY(driver->enabled(clean));
+        QVERIFY(!driver->shown(message));
+        QCOMPARE(driver->caption(message), QStringLiteral(" Leggi qui le mie osservazioni"));
+        QVERIFY(!driver->shown(resultPrompt));
+        QCOMPARE(driver->caption(QStringLiteral("primoaddendo")), QStringLiteral(" "));
+        QCOMPARE(driver->caption(QStringLiteral("secondoaddendo")), QStringLiteral(" "));
+        for (const char* option : {"Option1", "Option2", "Option3", "Option4"})
+            QVERIFY(!driver->selected(QString::fromLatin1(option)));
+        QVERIFY(driver->shown(QStringLiteral("Label4")));
+        QVERIFY(driver->shown(QStringLiteral("Label5")));
+        QVERIFY(driver->shown(errors));
+        QCOMPARE(driver->caption(errors), QStringLiteral("Errori 0"));
+    }
+
+    // The values are compared; the praise repeats the boxes as they stand.
+    void judgementComparesValuesAndPraiseRepeatsTheBoxes()
+    {
+        nineAndEight();
+        driver->type(QStringLiteral("170"));
+        QCOMPARE(driver->text(text3), QStringLiteral("017"));
+        driver->click(check);
+        QCOMPARE(driver->caption(praise), QStringLiteral("L'operazione era giusta: 9 + 8 = 017"));
+        QCOMPARE(driver->form().errorCount, std::int16_t(0));
+
+        driver->computerProblem(5, 5);
+        driver->type(QStringLiteral("10"));
+        QCOMPARE(driver->text(text3), QStringLiteral("01"));
+        driver->click(check);
+        QCOMPARE(driver->caption(errors), QStringLiteral("Errori   1"));
+    }
+
+    void executeShowsTheSumOfTheBoxesUngroupedAndClosesTheProblem()
+    {
+        driver->chooseLanguage();
+        driver->computerProblem(1000, 999);
+        driver->type(QStringLiteral("1"));
+        driver->click(check);
+        driver->click(execute);
+        QVERIFY(driver->shown(message));
+        QCOMPARE(driver->caption(message), QString::fromUtf8("La somma è 1999"));
+        QCOMPARE(driver->form().sumText, QStringLiteral(" 1999"));
+        QVERIFY(!driver->enabled(text3));
+        QVERIFY(!driver->enabled(check));
+        QVERIFY(!driver->enabled(execute));
+        QCOMPARE(driver->text(text3), QStringLiteral("1"));
+    }
+
+    // The counts stay at the largest 16-bit value instead of turning negative.
+    void countsStayAt32767()
+    {
+        nineAndEight();
+        driver->form().questionCount = 32766;
+        driver->form().errorCount = 32766;
+        checkWrongSixteen();
+        QCOMPARE(driver->caption(questions), QStringLiteral("Domande 32767"));
+        QCOMPARE(driver->caption(errors), QStringLiteral("Errori   32767"));
+
+        driver->click(text3);
+        checkWrongSixteen();
+        QCOMPARE(driver->caption(questions), QStringLiteral("Domande 32767"));
+        QCOMPARE(driver->caption(errors), QStringLiteral("Errori   32767"));
+        QCOMPARE(driver->form().questionCount, std::int16_t(32767));
+        QCOMPARE(driver->form().errorCount, std::int16_t(32767));
+    }
+};
+
+QTEST_MAIN(CheckingTest)
+#include "checking_test.moc"

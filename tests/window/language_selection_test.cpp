@@ -1,0 +1,257 @@
+// Choosing a language, from the panel or the menu bar: every control relabelled,
+// the date and time labels written, the counts zeroed, the work area cleared and
+// the Choice panel shown.
+
+#include "lang/locale_texts.h"
+#include "ui/control_table.h"
+#include "window_driver.h"
+
+#include <QLocale>
+#include <QTest>
+
+#include <memory>
+
+using addizione::testing::WindowDriver;
+
+namespace {
+const QString text1 = QStringLiteral("Text1");
+const QString text2 = QStringLiteral("Text2");
+const QString text3 = QStringLiteral("Text3");
+const QString timeLabel = QStringLiteral("ora");
+
+QString nameOf(std::string_view name) { return QString::fromUtf8(name.data(), qsizetype(name.size())); }
+
+// Everything a pupil can see of every control but the clock.
+QStringList screenState(WindowDriver& driver)
+{
+    QStringList state;
+    for (const addizione::ui::ControlRow& row : addizione::ui::controlTable()) {
+        const QString name = nameOf(row.name);
+        if (row.kind == addizione::ui::Kind::Timer || name == timeLabel)
+            continue;
+        QString line = name + QStringLiteral(": shown %1 enabled %2").arg(driver.shown(name)).arg(driver.enabled(name));
+        if (row.kind == addizione::ui::Kind::TextBox)
+            line += QStringLiteral(" text '%1'").arg(driver.text(name));
+        else if (row.kind != addizione::ui::Kind::PictureBox)
+            line += QStringLiteral(" caption '%1'").arg(driver.caption(name));
+        if (row.kind == addizione::ui::Kind::OptionButton)
+            line += QStringLiteral(" selected %1").arg(driver.selected(name));
+        state << line;
+    }
+    return state;
+}
+
+// The time label's text is the prefix and the time of day at some moment
+// between the two readings.
+bool showsTimeWithPrefix(const QString& caption, const QString& prefix, const QString& before, const QString& after)
+{
+    return caption == prefix + before || caption == prefix + after;
+}
+}  // namespace
+
+class LanguageSelectionTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<WindowDriver> driver;
+
+private slots:
+    void init() { driver = std::make_unique<WindowDriver>(); }
+    void cleanup() { driver.reset(); }
+
+    void firstChoiceInItalian()
+    {
+        const QString before = addizione::lang::timeOfDayText();
+        driver->click(QStringLiteral("cmdItaliano"));
+        const QString after = addizione::lang::timeOfDayText();
+
+        const struct {
+            const char* name;
+            const char* caption;
+        } captions[] = {
+            {"Label4", "Addizioni"},     {"Label5", "I numeri li scegli tu oppure il computer"},
+            {"Frame2", "Scelta"},        {"sceltamia", "Scelgo io"},
+            {"computer", "Sceglie il pc"}, {"pulisci", "Pulisci"},
+            {"controlla", "Controlla"},  {"esegui", "Esegui"},
+            {"Azzera", "Azzera"},        {"primoaddendo", " "},
+            {"secondoaddendo", " "},     {"Frame1", "Sceglie il pc"},
+            {"Option1", "Entro 10"},     {"Option4", "Entro 1000"},
+            {"domande", "Domande 0"},    {"errori", "Errori 0"},
+            {"messaggio", " Leggi qui le mie osservazioni"},
+            // Emptying the result box showed its prompt; the choice hid it again.
+            {"risultato", "Scrivi il risultato "},
+        };
+        for (const auto& [name, caption] : captions)
+            QCOMPARE(driver->caption(QString::fromUtf8(name)), QString::fromUtf8(caption));
+        QCOMPARE(driver->caption(QStringLiteral("giorno")), QString::fromUtf8("Oggi è  ") + addizione::lang::todayText());
+        QVERIFY(showsTimeWithPrefix(driver->caption(timeLabel), QStringLiteral("Sono le ore  "), before, after));
+
+        for (const char* name : {"Label4", "Label5", "Frame2", "sceltamia", "computer", "pulisci", "controlla",
+                                 "esegui", "Azzera", "esci", "giorno", "ora"})
+            QVERIFY2(driver->shown(QString::fromLatin1(name)), name);
+        for (const char* name : {"Frame3", "Frame1", "Option1", "Option2", "Option3", "Option4", "Text1", "Text2",
+                                 "Text3", "Picture1(0)", "Picture1(1)", "Picture1(2)", "risultato", "messaggio",
+                                 "messGiusto", "domande", "errori"})
+            QVERIFY2(!driver->shown(QString::fromUtf8(name)), name);
+        for (const char* name : {"pulisci", "controlla", "esegui", "Azzera"})
+            QVERIFY2(!driver->enabled(QString::fromLatin1(name)), name);
+        QVERIFY(!driver->selected(QStringLiteral("sceltamia")));
+        QVERIFY(!driver->selected(QStringLiteral("computer")));
+        for (const QString& box : {text1, text2, text3})
+            QCOMPARE(driver->text(box), QString());
+        QCOMPARE(driver->form().questionCount, std::int16_t(0));
+        QCOMPARE(driver->form().errorCount, std::int16_t(0));
+    }
+
+    void panelButtonAndMenuItemLeaveTheSameScreen_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("menuItem");
+        QTest::newRow("Italian") << "cmdItaliano" << "italiano";
+        QTest::newRow("French") << QString::fromUtf8("CmdFrançais") << "francais";
+        QTest::newRow("English") << "CmdEnglish" << "English";
+        QTest::newRow("Spanish") << QString::fromUtf8("CmdEspañol") << "Spagnolo";
+        QTest::newRow("Portuguese") << "cmdPortuguese" << "portoghese";
+    }
+
+    void panelButtonAndMenuItemLeaveTheSameScreen()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, menuItem);
+        driver->click(button);
+        const QStringList fromPanel = screenState(*driver);
+        driver = std::make_unique<WindowDriver>();
+        driver->clickMenu(menuItem);
+        QCOMPARE(screenState(*driver), fromPanel);
+    }
+
+    // Spanish leaves the time label to the next tick of the clock.
+    void spanishWritesTheTimeLabelAtTheNextTick()
+    {
+        driver->clickMenu(QStringLiteral("italiano"));
+        driver->clickMenu(QStringLiteral("Spagnolo"));
+        QVERIFY(driver->caption(timeLabel).startsWith(QStringLiteral("Sono le ore  ")));
+        QTRY_VERIFY_WITH_TIMEOUT(driver->caption(timeLabel).startsWith(QStringLiteral("Son las    ")), 2500);
+        const QLocale locale = QLocale::system();
+        const QString format = addizione::lang::timeFormatWithoutZone(locale.timeFormat(QLocale::LongFormat));
+        QVERIFY(locale.toTime(driver->caption(timeLabel).mid(QStringLiteral("Son las    ").size()), format).isValid());
+    }
+
+    void laterChoiceInTheMiddleOfAProblem()
+    {
+        driver->chooseLanguage();
+        driver->computerProblem(9, 8);
+        driver->type(QStringLiteral("16"));
+        driver->click(QStringLiteral("controlla"));
+        QVERIFY(driver->shown(QStringLiteral("messaggio")));
+
+        const QString before = addizione::lang::timeOfDayText();
+        driver->clickMenu(QStringLiteral("English"));
+        const QString after = addizione::lang::timeOfDayText();
+
+        QCOMPARE(driver->form().questionCount, std::int16_t(0));
+        QCOMPARE(driver->form().errorCount, std::int16_t(0));
+        QVERIFY(!driver->shown(QStringLiteral("domande")));
+        QVERIFY(!driver->shown(QStringLiteral("errori")));
+        QCOMPARE(driver->caption(QStringLiteral("domande")), QStringLiteral("Questions 0"));
+        QCOMPARE(driver->caption(QStringLiteral("errori")), QStringLiteral("Mistakes 0"));
+        QCOMPARE(driver->caption(QStringLiteral("controlla")), QStringLiteral("Check"));
+        QCOMPARE(driver->caption(QStringLiteral("Label4")), QStringLiteral("Additions"));
+        QCOMPARE(driver->caption(QStringLiteral("giorno")), QStringLiteral("Today is ") + addizione::lang::todayText());
+        QVERIFY(showsTimeWithPrefix(driver->caption(timeLabel), QStringLiteral("It is "), before, after));
+        QVERIFY(!driver->shown(QStringLiteral("messaggio")));
+        QCOMPARE(driver->caption(QStringLiteral("messaggio")), QStringLiteral("Read here my comments"));
+        QVERIFY(!driver->shown(QStringLiteral("risultato")));
+        // The boxes stay beside the Choice panel, empty, locked or open as they were.
+        for (const QString& box : {text1, text2, text3}) {
+            QVERIFY(driver->shown(box));
+            QCOMPARE(driver->text(box), QString());
+        }
+        QVERIFY(!driver->enabled(text1));
+        QVERIFY(!driver->enabled(text2));
+        QVERIFY(driver->enabled(text3));
+        QVERIFY(driver->shown(QStringLiteral("Frame2")));
+        QVERIFY(!driver->shown(QStringLiteral("Frame1")));
+        for (const char* option : {"Option1", "Option2", "Option3", "Option4", "computer", "sceltamia"})
+            QVERIFY2(!driver->selected(QString::fromLatin1(option)), option);
+        QVERIFY(!driver->enabled(QStringLiteral("controlla")));
+        QVERIFY(!driver->enabled(QStringLiteral("esegui")));
+        QVERIFY(!driver->enabled(QStringLiteral("pulisci")));
+        QCOMPARE(driver->form().pupilChooses, std::int16_t(0));
+
+        // Counting starts again from one.
+        driver->computerProblem(9, 8);
+        driver->type(QStringLiteral("16"));
+        driver->click(QStringLiteral("controlla"));
+        QCOMPARE(driver->caption(QStringLiteral("domande")), QStringLiteral("Questions 1"));
+        QCOMPARE(driver->caption(QStringLiteral("errori")), QStringLiteral("Mistakes   1"));
+    }
+
+    void sameLanguageAgainStillZeroesAndClears()
+    {
+        driver->chooseLanguage();
+        driver->computerProblem(9, 8);
+        driver->type(QStringLiteral("17"));
+        driver->click(QStringLiteral("controlla"));
+        QVERIFY(driver->shown(QStringLiteral("messGiusto")));
+        driver->clickMenu(QStringLiteral("italiano"));
+        QCOMPARE(driver->form().questionCount, std::int16_t(0));
+        QVERIFY(!driver->shown(QStringLiteral("messGiusto")));
+        QVERIFY(!driver->shown(QStringLiteral("domande")));
+        QCOMPARE(driver->caption(QStringLiteral("domande")), QStringLiteral("Domande 0"));
+        QCOMPARE(driver->caption(QStringLiteral("Label4")), QStringLiteral("Addizioni"));
+        QCOMPARE(driver->text(text3), QString());
+    }
+
+    void resetKeepsItsEnabledState()
+    {
+        driver->chooseLanguage();
+        driver->click(QStringLiteral("computer"));
+        driver->click(QStringLiteral("pulisci"));
+        QVERIFY(driver->enabled(QStringLiteral("Azzera")));
+        driver->clickMenu(QString::fromUtf8("francais"));
+        QVERIFY(driver->enabled(QStringLiteral("Azzera")));
+        QCOMPARE(driver->caption(QStringLiteral("Azzera")), QString::fromUtf8("Débout"));
+        QVERIFY(!driver->enabled(QStringLiteral("pulisci")));
+    }
+
+    // The emptied first addend's change handler, in the pupil's mode, writes the
+    // second prompt in the new language and leaves both addend boxes open.
+    void choiceAfterOneDigitOfTheFirstAddend()
+    {
+        driver->chooseLanguage();
+        driver->click(QStringLiteral("sceltamia"));
+        driver->type(QStringLiteral("4"));
+        driver->clickMenu(QStringLiteral("English"));
+        QCOMPARE(driver->caption(QStringLiteral("secondoaddendo")), QStringLiteral("Write the Second addendum"));
+        QCOMPARE(driver->caption(QStringLiteral("primoaddendo")), QString());
+        for (const QString& box : {text1, text2}) {
+            QVERIFY(driver->shown(box));
+            QVERIFY(driver->enabled(box));
+            QCOMPARE(driver->text(box), QString());
+        }
+        QVERIFY(driver->shown(QStringLiteral("Picture1(0)")));
+        QVERIFY(driver->shown(QStringLiteral("Picture1(1)")));
+        QVERIFY(driver->shown(QStringLiteral("Frame2")));
+        QVERIFY(!driver->selected(QStringLiteral("sceltamia")));
+        QCOMPARE(driver->form().pupilChooses, std::int16_t(1));
+    }
+
+    void menuBarSwitchesBetweenAllLanguagesAfterTheFirstChoice()
+    {
+        driver->click(QStringLiteral("cmdPortuguese"));
+        QVERIFY(!driver->shown(QStringLiteral("Frame3")));
+        const struct {
+            const char* item;
+            const char* title;
+        } choices[] = {{"italiano", "Addizioni"}, {"francais", "Additions"}, {"English", "Additions"},
+                       {"Spagnolo", "Adiciòn"},   {"portoghese", "Adição"}};
+        for (const auto& [item, title] : choices) {
+            driver->clickMenu(QString::fromLatin1(item));
+            QCOMPARE(driver->caption(QStringLiteral("Label4")), QString::fromUtf8(title));
+            QVERIFY(!driver->shown(QStringLiteral("Frame3")));
+        }
+    }
+};
+
+QTEST_MAIN(LanguageSelectionTest)
+#include "language_selection_test.moc"
