@@ -3,6 +3,7 @@
 #include "ui/qt_widgets.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -10,15 +11,43 @@
 
 namespace addizione::ui {
 
+namespace {
+// Qt hands the focus of a control that is disabled or hidden on to the next
+// control of the tab order: right after a language choice that was ESCI, where
+// the next Space ended the program, and after the sixth digit it was Clean.
+// The focus is dropped instead: no control has it until the pupil clicks or
+// presses Tab.
+void dropFocusFrom(QWidget* widget)
+{
+    QWidget* focused = QApplication::focusWidget();
+    if (focused && (focused == widget || widget->isAncestorOf(focused)))
+        focused->clearFocus();
+}
+
+void setEnabledKeepingFocusSafe(QWidget* widget, bool enabled)
+{
+    if (!enabled)
+        dropFocusFrom(widget);
+    widget->setEnabled(enabled);
+}
+
+void setVisibleKeepingFocusSafe(QWidget* widget, bool visible)
+{
+    if (!visible)
+        dropFocusFrom(widget);
+    widget->setVisible(visible);
+}
+}  // namespace
+
 void CommandButton::setCaption(const QString& caption) { button_->setText(caption); }
-void CommandButton::setEnabled(bool enabled) { button_->setEnabled(enabled); }
+void CommandButton::setEnabled(bool enabled) { setEnabledKeepingFocusSafe(button_, enabled); }
 void CommandButton::onClick(std::function<void()> handler)
 {
     QObject::connect(button_, &QPushButton::clicked, button_, [handler = std::move(handler)] { handler(); });
 }
 
 void Frame::setCaption(const QString& caption) { frame_->setTitle(caption); }
-void Frame::setVisible(bool visible) { frame_->setVisible(visible); }
+void Frame::setVisible(bool visible) { setVisibleKeepingFocusSafe(frame_, visible); }
 
 void Label::setCaption(const QString& caption)
 {
@@ -32,8 +61,8 @@ void Label::setVisible(bool visible) { label_->setVisible(visible); }
 
 QString TextBox::text() const { return box_->text(); }
 void TextBox::setText(const QString& text) { box_->setText(text); }
-void TextBox::setEnabled(bool enabled) { box_->setEnabled(enabled); }
-void TextBox::setVisible(bool visible) { box_->setVisible(visible); }
+void TextBox::setEnabled(bool enabled) { setEnabledKeepingFocusSafe(box_, enabled); }
+void TextBox::setVisible(bool visible) { setVisibleKeepingFocusSafe(box_, visible); }
 void TextBox::setSelStart(int position) { box_->setCursorPosition(std::min(position, int(box_->text().size()))); }
 void TextBox::setFocus() { box_->setFocus(Qt::OtherFocusReason); }
 void TextBox::onChange(std::function<void()> handler)
@@ -46,7 +75,7 @@ void TextBox::onKeyPress(std::function<void(KeyCode&)> handler) { box_->keyPress
 void TextBox::onClick(std::function<void()> handler) { box_->click = std::move(handler); }
 
 void OptionButton::setCaption(const QString& caption) { option_->setText(caption); }
-void OptionButton::setVisible(bool visible) { option_->setVisible(visible); }
+void OptionButton::setVisible(bool visible) { setVisibleKeepingFocusSafe(option_, visible); }
 void OptionButton::unselect()
 {
     if (!option_->isChecked())
@@ -65,7 +94,7 @@ void OptionButton::onClick(std::function<void()> handler)
     });
 }
 
-void PictureBox::setVisible(bool visible) { picture_->setVisible(visible); }
+void PictureBox::setVisible(bool visible) { setVisibleKeepingFocusSafe(picture_, visible); }
 
 void Timer::setInterval(int milliseconds)
 {

@@ -209,6 +209,24 @@ private slots:
         QCOMPARE(clicks, 3);
     }
 
+    void lockingOrHidingTheFocusedControlLeavesTheFocusWithNoControl()
+    {
+        TextBox text3 = openBox();
+        QVERIFY(box->hasFocus());
+        text3.setEnabled(false);
+        QCOMPARE(QApplication::focusWidget(), nullptr);
+
+        find("cmdItaliano")->setFocus();
+        window->frame("Frame3").setVisible(false);  // the button goes with its panel
+        QCOMPARE(QApplication::focusWidget(), nullptr);
+
+        find("pulisci")->setFocus();
+        window->commandButton("pulisci").setEnabled(false);
+        QCOMPARE(QApplication::focusWidget(), nullptr);
+        QTest::keyClick(window->widget(), Qt::Key_Tab);  // Tab starts the order again
+        QVERIFY(QApplication::focusWidget() != nullptr);
+    }
+
     void autoSizeLabelTakesItsCaptionsSizeFromItsCorner()
     {
         addizione::ui::Label label = window->label("messGiusto");

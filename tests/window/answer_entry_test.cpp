@@ -131,6 +131,11 @@ private slots:
         QCOMPARE(driver->text(text3), QStringLiteral("654321"));
         QVERIFY(!driver->enabled(text3));
         QVERIFY(driver->enabled(check));
+        // The locked box lets the focus go to no control: an Enter pressed to
+        // confirm the sum reaches no button, and the sum stays.
+        QCOMPARE(driver->focus(), nullptr);
+        QTest::keyClick(driver->window(), Qt::Key_Return);
+        QCOMPARE(driver->text(text3), QStringLiteral("654321"));
         driver->click(check);
         QCOMPARE(driver->form().questionCount, std::int16_t(1));
         QCOMPARE(driver->caption(QStringLiteral("domande")), QStringLiteral("Domande 1"));

@@ -102,6 +102,18 @@ private slots:
         QCOMPARE(driver->form().errorCount, std::int16_t(0));
     }
 
+    void theChosenButtonTakesTheFocusAwayWithItsPanel()
+    {
+        // With the panel gone no control has the focus: a Space or Enter
+        // pressed next reaches neither ESCI nor any other button.
+        driver->click(QStringLiteral("cmdItaliano"));
+        QCOMPARE(driver->focus(), nullptr);
+        QTest::keyClick(driver->window(), Qt::Key_Space);
+        QTest::keyClick(driver->window(), Qt::Key_Return);
+        QVERIFY(driver->window()->isVisible());
+        QVERIFY(driver->shown(QStringLiteral("Frame2")));
+    }
+
     void panelButtonAndMenuItemLeaveTheSameScreen_data()
     {
         QTest::addColumn<QString>("button");
