@@ -5,7 +5,8 @@
 //   ADDIZIONE_RANDOM_SEEDS=17 ADDIZIONE_RANDOM_STEPS=1000000 build/tests/random_pupil_test
 //
 // ADDIZIONE_RANDOM_SEEDS takes a comma-separated list; the default is a short
-// run of a few seeds for the normal test command.
+// run of a few seeds for the normal test command. A long run needs QtTest's
+// time limit raised too: QTEST_FUNCTION_TIMEOUT=86400000 (milliseconds).
 
 #include "ui/control_table.h"
 #include "window_driver.h"
@@ -69,6 +70,8 @@ public:
             act();
             if (step % 50 == 0)
                 QCoreApplication::processEvents();  // repaints, queued events
+            if (step > 0 && step % 100000 == 0)
+                qInfo("seed %u: %d steps", seed_, step);
             const QString broken = brokenRule();
             if (!broken.isEmpty())
                 return QStringLiteral("seed %1, step %2: %3\nlast steps:\n%4")
@@ -221,8 +224,10 @@ private:
 
     QString randomText()
     {
+        if (below(100) == 0)
+            return QString(1 << 20, QChar(u'0' + below(10)));  // a whole MiB
         switch (below(10)) {
-        case 0: return QString(1 << 20, QChar(u'0' + below(10)));  // a whole MiB
+        case 0: return QStringLiteral("12 apples");
         case 1: return QStringLiteral("1.2.3");
         case 2: return QStringLiteral(" 0");
         case 3: return QStringLiteral("abc");
