@@ -6,6 +6,7 @@ addizione_packages=(
   libgtest-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
   xvfb xauth
+  desktop-file-utils appstream dpkg-dev file
 )
 
 addizione_install_missing() {
