@@ -7,6 +7,7 @@ addizione_packages=(
   fonts-liberation fonts-dejavu-core
   xvfb xauth
   desktop-file-utils appstream dpkg-dev file
+  at-spi2-core dbus-daemon dbus-bin
 )
 
 addizione_install_missing() {

@@ -1,5 +1,6 @@
 #include "ui/window.h"
 
+#include "ui/accessibility.h"
 #include "ui/marker_picture.h"
 #include "ui/qt_widgets.h"
 
@@ -148,6 +149,8 @@ Window::Window() : window_(std::make_unique<QMainWindow>())
         }
         QWidget* widget = createWidget(row, parent);
         widget->setObjectName(fromUtf8(row.name));
+        // A box's text is its value, not its name.
+        detail::nameAfterCaption(*widget, row.kind == Kind::TextBox ? QString() : fromUtf8(row.caption));
         if (row.font.face != Face::None)
             widget->setFont(fontFor(row.font));
         widget->setGeometry(pixelRect(row));
@@ -220,7 +223,7 @@ CommandButton Window::commandButton(std::string_view name) const
 Frame Window::frame(std::string_view name) const { return Frame(find<QGroupBox>(name)); }
 Label Window::label(std::string_view name) const
 {
-    return Label(find<QLabel>(name), rowNamed(name).kind == Kind::AutoSizeLabel);
+    return Label(find<QLabel>(name), rowNamed(name).kind == Kind::AutoSizeLabel, detail::speaksToThePupil(name));
 }
 TextBox Window::textBox(std::string_view name) const
 {
