@@ -5,6 +5,8 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    // Lets the desktop match the window to its launcher and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ADDIZIONE_APP_ID));
     addizione::Form1 form;
     form.start();
     return QApplication::exec();

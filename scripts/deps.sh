@@ -6,6 +6,8 @@ addizione_packages=(
   libgtest-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
   xvfb xauth
+  desktop-file-utils appstream dpkg-dev file
+  at-spi2-core dbus-daemon dbus-bin
   python3
 )
 

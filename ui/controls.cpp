@@ -1,5 +1,6 @@
 #include "ui/controls.h"
 
+#include "ui/accessibility.h"
 #include "ui/qt_widgets.h"
 
 #include <QAction>
@@ -39,14 +40,22 @@ void setVisibleKeepingFocusSafe(QWidget* widget, bool visible)
 }
 }  // namespace
 
-void CommandButton::setCaption(const QString& caption) { button_->setText(caption); }
+void CommandButton::setCaption(const QString& caption)
+{
+    button_->setText(caption);
+    detail::nameAfterCaption(*button_, caption);
+}
 void CommandButton::setEnabled(bool enabled) { setEnabledKeepingFocusSafe(button_, enabled); }
 void CommandButton::onClick(std::function<void()> handler)
 {
     QObject::connect(button_, &QPushButton::clicked, button_, [handler = std::move(handler)] { handler(); });
 }
 
-void Frame::setCaption(const QString& caption) { frame_->setTitle(caption); }
+void Frame::setCaption(const QString& caption)
+{
+    frame_->setTitle(caption);
+    detail::nameAfterCaption(*frame_, caption);
+}
 void Frame::setVisible(bool visible) { setVisibleKeepingFocusSafe(frame_, visible); }
 
 void Label::setCaption(const QString& caption)
@@ -56,6 +65,8 @@ void Label::setCaption(const QString& caption)
     label_->setText(caption);
     if (autoSize_)
         label_->adjustSize();
+    if (speaks_)
+        detail::announce(*label_);
 }
 void Label::setVisible(bool visible) { label_->setVisible(visible); }
 
@@ -74,7 +85,11 @@ void TextBox::onChange(std::function<void()> handler)
 void TextBox::onKeyPress(std::function<void(KeyCode&)> handler) { box_->keyPress = std::move(handler); }
 void TextBox::onClick(std::function<void()> handler) { box_->click = std::move(handler); }
 
-void OptionButton::setCaption(const QString& caption) { option_->setText(caption); }
+void OptionButton::setCaption(const QString& caption)
+{
+    option_->setText(caption);
+    detail::nameAfterCaption(*option_, caption);
+}
 void OptionButton::setVisible(bool visible) { setVisibleKeepingFocusSafe(option_, visible); }
 void OptionButton::unselect()
 {

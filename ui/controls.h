@@ -11,6 +11,10 @@
 //    keys that are not characters (arrows, Home, End, Delete, modifiers) raise none;
 //  - unselecting an option button raises no click; a newly selected one does;
 //  - a disabled control raises nothing; Enter and Space click a focused button.
+//
+// Assistive technology hears every control a pupil reaches by its caption, or
+// by a plain description while it shows none, and hears the labels that speak
+// to the pupil as their captions change.
 
 #include <QString>
 
@@ -54,17 +58,19 @@ private:
     QGroupBox* frame_;
 };
 
-// A label of fixed size, or one that takes the size of its caption (auto-size):
-// the table decides, the handlers need not know.
+// A label of fixed size, or one that takes the size of its caption (auto-size);
+// one that speaks to the pupil announces each new caption to assistive
+// technology while it is shown. The window decides, the handlers need not know.
 class Label {
 public:
-    Label(QLabel* label, bool autoSize) : label_(label), autoSize_(autoSize) {}
+    Label(QLabel* label, bool autoSize, bool speaks = false) : label_(label), autoSize_(autoSize), speaks_(speaks) {}
     void setCaption(const QString& caption);
     void setVisible(bool visible);
 
 private:
     QLabel* label_;
     bool autoSize_;
+    bool speaks_;
 };
 
 class TextBox {

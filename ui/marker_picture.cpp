@@ -1,6 +1,9 @@
 #include "ui/marker_picture.h"
 
+#include <QImage>
 #include <QPixmap>
+
+#include <cmath>
 
 namespace addizione::ui {
 
@@ -52,9 +55,18 @@ const char* const arrowXpm[] = {
 // clang-format on
 }  // namespace
 
-QPixmap markerPicture()
+QImage markerImage(int side)
 {
-    return QPixmap(arrowXpm);
+    const QImage arrow(arrowXpm);
+    return side == arrow.width() ? arrow : arrow.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+QPixmap markerPicture(qreal devicePixelRatio)
+{
+    const int side = int(std::lround(32 * devicePixelRatio));
+    QPixmap picture = QPixmap::fromImage(markerImage(side));
+    picture.setDevicePixelRatio(devicePixelRatio);
+    return picture;
 }
 
 }  // namespace addizione::ui

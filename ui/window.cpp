@@ -1,11 +1,15 @@
 #include "ui/window.h"
 
+#include "ui/accessibility.h"
+#include "ui/marker_label.h"
 #include "ui/marker_picture.h"
 #include "ui/qt_widgets.h"
 
 #include <QAction>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -101,9 +105,7 @@ QWidget* createWidget(const ControlRow& row, QWidget* parent)
         return option;
     }
     case Kind::PictureBox: {
-        auto* picture = new QLabel(parent);
-        picture->setPixmap(markerPicture());
-        picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        auto* picture = new detail::MarkerLabel(parent);
         picture->setFocusPolicy(Qt::StrongFocus);  // a tab stop, as the tab order lists it
         return picture;
     }
@@ -128,7 +130,10 @@ Window::Window() : window_(std::make_unique<QMainWindow>())
 {
     window_->setObjectName(fromUtf8(windowName));
     window_->setWindowTitle(fromUtf8(windowTitle));
-    window_->setWindowIcon(QIcon(markerPicture()));
+    QIcon icon;
+    for (const int side : {32, 64, 128, 256})
+        icon.addPixmap(QPixmap::fromImage(markerImage(side)));
+    window_->setWindowIcon(icon);
 
     auto* client = new QWidget(window_.get());
     client->setObjectName(QStringLiteral("client"));
@@ -149,6 +154,8 @@ Window::Window() : window_(std::make_unique<QMainWindow>())
         }
         QWidget* widget = createWidget(row, parent);
         widget->setObjectName(fromUtf8(row.name));
+        // A box's text is its value, not its name.
+        detail::nameAfterCaption(*widget, row.kind == Kind::TextBox ? QString() : fromUtf8(row.caption));
         if (row.font.face != Face::None)
             widget->setFont(fontFor(row.font));
         widget->setGeometry(pixelRect(row));
@@ -221,7 +228,7 @@ CommandButton Window::commandButton(std::string_view name) const
 Frame Window::frame(std::string_view name) const { return Frame(find<QGroupBox>(name)); }
 Label Window::label(std::string_view name) const
 {
-    return Label(find<QLabel>(name), rowNamed(name).kind == Kind::AutoSizeLabel);
+    return Label(find<QLabel>(name), rowNamed(name).kind == Kind::AutoSizeLabel, detail::speaksToThePupil(name));
 }
 TextBox Window::textBox(std::string_view name) const
 {

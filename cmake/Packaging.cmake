@@ -1,0 +1,22 @@
+# The Debian package: `cpack --config build/CPackConfig.cmake` writes
+# addizione_<version>_<arch>.deb, installed under /usr.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME addizione)
+set(CPACK_PACKAGE_VENDOR "Addizione developers")
+set(CPACK_PACKAGE_CONTACT "Addizione developers <maintainers@addizione.invalid>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_PACKAGE_DESCRIPTION
+  "A practice window where young pupils learn written addition in one of five
+languages: they type two addends or let the computer draw them, then type the
+sum from the units column leftwards, as on paper.")
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+# The Qt libraries come from dpkg-shlibdeps; the platform plugins that open a
+# window and the faces the layout was sized for are not linked, so are named.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, fonts-dejavu-core")
+
+include(CPack)

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build folder and checks that it holds the
+# installed files under /usr and depends on the Qt runtime it needs, found by
+# dpkg-shlibdeps, and on the platform plugins that open the window.
+# Usage: debian_package.sh BUILD_DIR APP_ID
+set -euo pipefail
+build=$1
+id=$2
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+
+cpack --config "$build/CPackConfig.cmake" -B "$out" >/dev/null
+shopt -s nullglob
+debs=("$out"/addizione_*.deb)
+[ ${#debs[@]} -eq 1 ] || { echo "FAIL: expected one addizione_*.deb, found ${#debs[@]}"; exit 1; }
+deb=${debs[0]}
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+contents=$(dpkg-deb --contents "$deb" | awk '{print $6}')
+for path in ./usr/bin/addizione \
+            "./usr/share/applications/$id.desktop" \
+            "./usr/share/metainfo/$id.metainfo.xml" \
+            "./usr/share/icons/hicolor/scalable/apps/$id.svg"; do
+  grep -qxF "$path" <<<"$contents" || fail "the package lacks $path"
+done
+
+depends=$(dpkg-deb --field "$deb" Depends)
+for package in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins; do
+  grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
+done
+[ "$(dpkg-deb --field "$deb" Package)" = addizione ] || fail "the package is not named addizione"
+
+[ "$failures" -eq 0 ] && echo "$(basename "$deb"): all checks passed"
+exit "$failures"

@@ -1,0 +1,144 @@
+// What a screen reader hears as the program speaks to the pupil: the prompts
+// beside the boxes, the praise of a right answer, the wrong-answer message and
+// the sum, each as it changes; and nothing from the other labels. Run through with_accessibility_bus.sh, so that Qt's
+// accessibility is active as under a real screen reader.
+
+#include "tests/window/window_driver.h"
+
+#include <QAccessible>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+using addizione::testing::WindowDriver;
+
+namespace {
+
+struct Heard {
+    QString control;
+    QString name;  // the control's accessible name as the event went out
+    bool operator==(const Heard&) const = default;
+};
+
+// Qt takes the update handler as a plain function: it records the alerts into
+// this program's one list.
+std::vector<Heard>& alerts()
+{
+    static std::vector<Heard> heard;
+    return heard;
+}
+
+void listen(QAccessibleEvent* event)
+{
+    if (event->type() != QAccessible::Alert)
+        return;
+    QAccessibleInterface* control = event->accessibleInterface();
+    alerts().push_back({event->object() ? event->object()->objectName() : QString(),
+                        control ? control->text(QAccessible::Name) : QString()});
+}
+
+char* describe(const std::vector<Heard>& heard)
+{
+    QStringList lines;
+    for (const Heard& alert : heard)
+        lines << alert.control + QStringLiteral(": \"") + alert.name + u'"';
+    return qstrdup(qPrintable(lines.join(QStringLiteral(", "))));
+}
+
+}  // namespace
+
+namespace QTest {
+template <>
+char* toString(const std::vector<Heard>& heard)
+{
+    return describe(heard);
+}
+}  // namespace QTest
+
+class AnnouncementsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<WindowDriver> driver;
+    QAccessible::UpdateHandler bridge = nullptr;
+
+    // Italian, the computer's numbers 9 and 5, the sum typed as the pupil
+    // types it: 14 has more digits than the addends, so 1 then 4.
+    void answerNineAndFive(const QString& keys)
+    {
+        driver->computerProblem(9, 5);
+        QCOMPARE(driver->focus(), driver->find("Text3"));
+        driver->type(keys);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // Qt switches its accessibility on once the bus answers.
+        QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(),
+                                  "Qt's accessibility is not active: run through with_accessibility_bus.sh", 10000);
+        bridge = QAccessible::installUpdateHandler(&listen);
+    }
+    void cleanupTestCase() { QAccessible::installUpdateHandler(bridge); }
+
+    void init()
+    {
+        driver = std::make_unique<WindowDriver>();
+        driver->chooseLanguage();
+        alerts().clear();
+    }
+    void cleanup() { driver.reset(); }
+
+    // The same praise twice is said twice (a new problem blanks the label in
+    // between): a pupil who cannot see the label hears every verdict.
+    void everyPraiseIsAnnounced()
+    {
+        const Heard praise{QStringLiteral("messGiusto"), QStringLiteral("L'operazione era giusta: 9 + 5 = 14")};
+        answerNineAndFive(QStringLiteral("14"));
+        QCOMPARE(driver->text("Text3"), QStringLiteral("14"));
+        alerts().clear();
+        driver->click("controlla");
+        QCOMPARE(alerts(), std::vector<Heard>{praise});
+
+        answerNineAndFive(QStringLiteral("14"));
+        alerts().clear();
+        driver->click("controlla");
+        QCOMPARE(alerts(), std::vector<Heard>{praise});
+    }
+
+    void aWrongAnswerAndThenTheSumAreAnnounced()
+    {
+        answerNineAndFive(QStringLiteral("3"));
+        alerts().clear();
+        driver->click("controlla");
+        driver->click("esegui");
+        const std::vector<Heard> expected{
+            {QStringLiteral("messaggio"), QStringLiteral("Non va bene, riprova oppure clicca su Esegui")},
+            {QStringLiteral("messaggio"), QStringLiteral("La somma è 14")},
+        };
+        QCOMPARE(alerts(), expected);
+    }
+
+    // The pupil's own problem, from the first prompt to " ora controlla",
+    // which the second digit leaves as it was and so does not repeat.
+    void promptsAreAnnouncedAsTheyChange()
+    {
+        driver->click("sceltamia");
+        driver->type("9");
+        driver->click("Text2");
+        driver->type("5");
+        driver->click("Text3");
+        driver->type("14");
+        QCOMPARE(driver->text("Text3"), QStringLiteral("14"));
+        const std::vector<Heard> expected{
+            {QStringLiteral("primoaddendo"), QStringLiteral("Scrivi il primo addendo")},
+            {QStringLiteral("secondoaddendo"), QStringLiteral("Scrivi il secondo addendo")},
+            {QStringLiteral("risultato"), QStringLiteral("Scrivi il risultato ")},
+            {QStringLiteral("risultato"), QStringLiteral(" ora controlla")},
+        };
+        QCOMPARE(alerts(), expected);
+    }
+};
+
+QTEST_MAIN(AnnouncementsTest)
+#include "announcements_test.moc"

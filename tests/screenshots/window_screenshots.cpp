@@ -1,0 +1,64 @@
+// Renders the real window for the README, at the scale the environment sets
+// (QT_SCALE_FACTOR): as it opens, and in the middle of a problem (English, the
+// computer's numbers within 20, the first digit of the sum typed). Not a test:
+// scripts/screenshots runs it.
+// Usage: window_screenshots OUTPUT_FOLDER [NAME_SUFFIX]
+
+#include "tests/window/window_driver.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QTextStream>
+
+#include <memory>
+
+using addizione::testing::WindowDriver;
+
+namespace {
+
+bool save(const WindowDriver& driver, const QDir& folder, const QString& name)
+{
+    const QString path = folder.filePath(name);
+    if (!driver.window()->grab().save(path))
+        return false;
+    QTextStream(stdout) << path << '\n';
+    return true;
+}
+
+// The first key of the sum as the pupil types it: the units digit, or the
+// leftmost digit when the sum, less one, is longer than both addends.
+QString firstKeyOfTheSum(const QString& first, const QString& second)
+{
+    const int sum = first.toInt() + second.toInt();
+    const bool extraDigit = QString::number(sum - 1).size() > std::max(first.size(), second.size());
+    const QString digits = QString::number(sum);
+    return extraDigit ? digits.left(1) : digits.right(1);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() < 2) {
+        QTextStream(stderr) << "usage: window_screenshots OUTPUT_FOLDER [NAME_SUFFIX]\n";
+        return 2;
+    }
+    const QDir folder(arguments.at(1));
+    const QString suffix = arguments.value(2);
+
+    WindowDriver driver;
+    if (!save(driver, folder, QStringLiteral("start-window%1.png").arg(suffix)))
+        return 1;
+
+    driver.chooseLanguage(QStringLiteral("CmdEnglish"));
+    driver.click(QStringLiteral("computer"));
+    driver.click(QStringLiteral("Option2"));
+    driver.type(firstKeyOfTheSum(driver.text(QStringLiteral("Text1")), driver.text(QStringLiteral("Text2"))));
+    if (!save(driver, folder, QStringLiteral("problem-window%1.png").arg(suffix)))
+        return 1;
+    return 0;
+}

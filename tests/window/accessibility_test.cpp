@@ -1,0 +1,129 @@
+// What a screen reader finds: every control a pupil can reach has a name and
+// the role of its kind, before and after a language is chosen. What it hears
+// as the program speaks is tests/screen_reader.
+
+#include "window_driver.h"
+
+#include <QAccessible>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QTest>
+
+#include <memory>
+
+using addizione::testing::WindowDriver;
+
+namespace {
+
+struct Reachable {
+    const char* control;
+    QAccessible::Role role;
+    const char16_t* atStart;    // before any language: captions are blank
+    const char16_t* inItalian;  // after Italiano
+};
+
+// Every control the Tab key or the mouse can give the focus to.
+// clang-format off
+const Reachable reachable[] = {
+    {"Text1",         QAccessible::EditableText, u"First addend",                     u"First addend"},
+    {"Text2",         QAccessible::EditableText, u"Second addend",                    u"Second addend"},
+    {"Text3",         QAccessible::EditableText, u"Result",                           u"Result"},
+    {"Picture1(0)",   QAccessible::Graphic,      u"Next box: first addend",           u"Next box: first addend"},
+    {"Picture1(1)",   QAccessible::Graphic,      u"Next box: second addend",          u"Next box: second addend"},
+    {"Picture1(2)",   QAccessible::Graphic,      u"Next box: result",                 u"Next box: result"},
+    {"pulisci",       QAccessible::Button,       u"Clean",                            u"Pulisci"},
+    {"controlla",     QAccessible::Button,       u"Check",                            u"Controlla"},
+    {"esegui",        QAccessible::Button,       u"Execute",                          u"Esegui"},
+    {"Azzera",        QAccessible::Button,       u"Reset",                            u"Azzera"},
+    {"esci",          QAccessible::Button,       u"ESCI",                             u"ESCI"},
+    {"cmdItaliano",   QAccessible::Button,       u"Italiano",                         u"Italiano"},
+    {"CmdFrançais",   QAccessible::Button,       u"Français",                         u"Français"},
+    {"CmdEnglish",    QAccessible::Button,       u"English",                          u"English"},
+    {"CmdEspañol",    QAccessible::Button,       u"Español",                          u"Español"},
+    {"cmdPortuguese", QAccessible::Button,       u"Portuguese",                       u"Portuguese"},
+    {"sceltamia",     QAccessible::RadioButton,  u"I choose the numbers",             u"Scelgo io"},
+    {"computer",      QAccessible::RadioButton,  u"The computer chooses the numbers", u"Sceglie il pc"},
+    {"Option1",       QAccessible::RadioButton,  u"Within 10",                        u"Entro 10"},
+    {"Option2",       QAccessible::RadioButton,  u"Within 20",                        u"Entro 20"},
+    {"Option3",       QAccessible::RadioButton,  u"Within 100",                       u"Entro 100"},
+    {"Option4",       QAccessible::RadioButton,  u"Within 1000",                      u"Entro 1000"},
+};
+// clang-format on
+
+}  // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<WindowDriver> driver;
+
+    QString nameOf(const QString& control) const
+    {
+        return QAccessible::queryAccessibleInterface(driver->find(control))->text(QAccessible::Name);
+    }
+
+private slots:
+    void init() { driver = std::make_unique<WindowDriver>(); }
+    void cleanup() { driver.reset(); }
+
+    void everyReachableControlHasANameAndARole_data()
+    {
+        QTest::addColumn<bool>("italian");
+        QTest::newRow("at start") << false;
+        QTest::newRow("in Italian") << true;
+    }
+    void everyReachableControlHasANameAndARole()
+    {
+        QFETCH(bool, italian);
+        if (italian)
+            driver->chooseLanguage();
+
+        QStringList focusable;
+        for (QWidget* widget : driver->window()->findChildren<QWidget*>()) {
+            if (widget->focusPolicy() != Qt::NoFocus)
+                focusable << widget->objectName();
+        }
+        QStringList listed;
+        for (const Reachable& control : reachable)
+            listed << QString::fromUtf8(control.control);
+        focusable.sort();
+        listed.sort();
+        QCOMPARE(focusable, listed);
+
+        for (const Reachable& control : reachable) {
+            const QString name = QString::fromUtf8(control.control);
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(driver->find(name));
+            QVERIFY2(accessible && accessible->isValid(), qPrintable(name));
+            QCOMPARE(accessible->role(), control.role);
+            QCOMPARE(accessible->text(QAccessible::Name),
+                     QString::fromUtf16(italian ? control.inItalian : control.atStart));
+        }
+    }
+
+    void menuBarOffersTheLanguagesAsNamedMenuItems()
+    {
+        QMenuBar* bar = static_cast<QMainWindow*>(driver->window())->menuBar();
+        QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(bar);
+        QVERIFY(menu);
+        QStringList names;
+        for (int i = 0; i < menu->childCount(); ++i) {
+            QCOMPARE(menu->child(i)->role(), QAccessible::MenuItem);
+            names << menu->child(i)->text(QAccessible::Name);
+        }
+        QCOMPARE(names, (QStringList{"Italiano", "Français", "English", "Español", "Portuguese"}));
+    }
+
+    // A blank caption falls back to the description; a real one wins again.
+    void aBlankCaptionNamesTheControlByItsDescription()
+    {
+        driver->chooseLanguage();
+        QCOMPARE(nameOf("controlla"), QStringLiteral("Controlla"));
+        driver->form().controlla.setCaption(QStringLiteral(" "));
+        QCOMPARE(nameOf("controlla"), QStringLiteral("Check"));
+        driver->form().controlla.setCaption(QStringLiteral("Controlla"));
+        QCOMPARE(nameOf("controlla"), QStringLiteral("Controlla"));
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"

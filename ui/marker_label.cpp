@@ -1,0 +1,22 @@
+#include "ui/marker_label.h"
+
+#include "ui/marker_picture.h"
+
+#include <QPixmap>
+
+namespace addizione::ui::detail {
+
+MarkerLabel::MarkerLabel(QWidget* parent) : QLabel(parent)
+{
+    setPixmap(markerPicture(devicePixelRatioF()));
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void MarkerLabel::paintEvent(QPaintEvent* event)
+{
+    if (!qFuzzyCompare(pixmap().devicePixelRatio(), devicePixelRatioF()))
+        setPixmap(markerPicture(devicePixelRatioF()));
+    QLabel::paintEvent(event);
+}
+
+}  // namespace addizione::ui::detail

@@ -1,0 +1,18 @@
+#pragma once
+// Private to ui/: the picture box that shows the marker arrow.
+
+#include <QLabel>
+
+namespace addizione::ui::detail {
+
+// Shows the marker drawn for the device pixel ratio of the screen it stands
+// on, and draws it anew when the window moves to a screen of another scale.
+class MarkerLabel final : public QLabel {
+public:
+    explicit MarkerLabel(QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace addizione::ui::detail
