@@ -73,10 +73,13 @@ void BoxEdit::mousePressEvent(QMouseEvent* event)
 
 void BoxEdit::focusInEvent(QFocusEvent* event)
 {
-    // Reaching a box with Tab leaves its text as it is, unselected, so a key
-    // typed next goes in at the caret instead of replacing everything.
+    // Reaching a box with Tab leaves its text as it is, unselected, with the
+    // caret where it stood, so a key typed next goes in there instead of
+    // replacing everything or landing at the end.
+    const int caret = cursorPosition();
     QLineEdit::focusInEvent(event);
     deselect();
+    setCursorPosition(caret);
 }
 
 void CommandPushButton::keyPressEvent(QKeyEvent* event)
