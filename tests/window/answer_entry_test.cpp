@@ -258,6 +258,17 @@ private slots:
         QCOMPARE(driver->text(text3), QStringLiteral("6"));
     }
 
+    void tabAwayAndBackKeepsTheCaretInFrontOfTheDigits()
+    {
+        problem(23, 45);
+        driver->type(QStringLiteral("8"));
+        driver->key(Qt::Key_Tab);
+        driver->key(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(driver->focus()->objectName(), text3);
+        driver->type(QStringLiteral("6"));
+        QCOMPARE(driver->text(text3), QStringLiteral("68"));
+    }
+
     // In the pupil's mode a click in the result box sends the pupil back to a
     // second addend that was saved as 0 or that holds two full stops.
     void clickSendsThePupilBackToAnUnusableSecondAddend_data()
