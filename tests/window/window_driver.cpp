@@ -41,22 +41,16 @@ void WindowDriver::clickMenu(const QString& name)
 
 QWidget* WindowDriver::focus() const { return QApplication::focusWidget(); }
 
+// With no control focused, the platform gives keys to the window itself.
 void WindowDriver::type(const QString& keys)
 {
-    for (const QChar c : keys) {
-        QWidget* target = focus();
-        if (!target)
-            qFatal("no widget has the focus");
-        QTest::keyClick(target, c.toLatin1());
-    }
+    for (const QChar c : keys)
+        QTest::keyClick(focus() ? focus() : window(), c.toLatin1());
 }
 
 void WindowDriver::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    QWidget* target = focus();
-    if (!target)
-        qFatal("no widget has the focus");
-    QTest::keyClick(target, key, modifiers);
+    QTest::keyClick(focus() ? focus() : window(), key, modifiers);
 }
 
 QString WindowDriver::caption(const QString& name) const

@@ -36,7 +36,7 @@ public:
     // button), or on a menu bar item.
     void click(const QString& name);
     void clickMenu(const QString& name);
-    // Keys to the focus widget, which must exist.
+    // Keys to the focus widget, or to the window when no control has the focus.
     void type(const QString& keys);
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     QWidget* focus() const;
