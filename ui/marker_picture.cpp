@@ -2,23 +2,23 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QRgb>
 
+#include <array>
 #include <cmath>
+#include <string_view>
 
 namespace addizione::ui {
 
 namespace {
 // The marker: a thick left-pointing arrow, 32 x 32, in four colours of the
-// standard 16-colour palette. '.' is transparent; the picture box's own
-// background shows through.
+// standard 16-colour palette: n navy, b blue, w white, s silver. '.' is
+// transparent; the picture box's own background shows through. The pixels
+// are worked out when the program is compiled, not at every start.
+constexpr int arrowSide = 32;
+
 // clang-format off
-const char* const arrowXpm[] = {
-    "32 32 5 1",
-    ". c None",
-    "n c #000080",
-    "b c #0000FF",
-    "w c #FFFFFF",
-    "s c #C0C0C0",
+constexpr std::array<std::string_view, arrowSide> arrowRows = {
     "................................",
     "................................",
     "................................",
@@ -53,12 +53,33 @@ const char* const arrowXpm[] = {
     "................................",
 };
 // clang-format on
+
+constexpr QRgb colourOf(char pixel)
+{
+    switch (pixel) {
+    case 'n': return 0xFF000080;
+    case 'b': return 0xFF0000FF;
+    case 'w': return 0xFFFFFFFF;
+    case 's': return 0xFFC0C0C0;
+    default: return 0x00000000;
+    }
+}
+
+constexpr std::array<QRgb, arrowSide * arrowSide> arrowPixels = [] {
+    std::array<QRgb, arrowSide * arrowSide> pixels{};
+    for (std::size_t y = 0; y < arrowSide; ++y)
+        for (std::size_t x = 0; x < arrowSide; ++x)
+            pixels[y * arrowSide + x] = colourOf(arrowRows[y][x]);
+    return pixels;
+}();
 }  // namespace
 
 QImage markerImage(int side)
 {
-    const QImage arrow(arrowXpm);
-    return side == arrow.width() ? arrow : arrow.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    // Reads the compiled pixels in place; a change would copy them first.
+    const QImage arrow(reinterpret_cast<const uchar*>(arrowPixels.data()), arrowSide, arrowSide,
+                       QImage::Format_ARGB32);
+    return side == arrowSide ? arrow : arrow.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
 QPixmap markerPicture(qreal devicePixelRatio)

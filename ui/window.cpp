@@ -131,7 +131,7 @@ Window::Window() : window_(std::make_unique<QMainWindow>())
     window_->setObjectName(fromUtf8(windowName));
     window_->setWindowTitle(fromUtf8(windowTitle));
     QIcon icon;
-    for (const int side : {32, 64, 128, 256})
+    for (const int side : {32, 64})  // the launcher's own icon is the scalable one
         icon.addPixmap(QPixmap::fromImage(markerImage(side)));
     window_->setWindowIcon(icon);
 
