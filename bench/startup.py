@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Start-up time and peak memory of the program's window against an empty
-QMainWindow, run interleaved (A, B, A, B ...) so that both see the same machine.
+QMainWindow (at its own size, and over the whole screen as the program's
+window is), run interleaved (A, B, C, A, B, C ...) so that all see the same
+machine. Each process ends at its first painted frame.
 
 usage: bench/startup.py BUILD_DIR [RUNS]
 Runs on the platform that QT_QPA_PLATFORM names (offscreen, or xcb under Xvfb).
@@ -26,25 +28,29 @@ def main():
     build = sys.argv[1] if len(sys.argv) > 1 else "build-bench"
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 30
     probe = os.path.join(build, "bench", "startup_probe")
-    window = [probe]
-    empty = [probe, "--empty"]
-    for command in (window, empty):  # warm the caches once
+    programs = {
+        "window": [probe],
+        "empty": [probe, "--empty"],
+        "empty, full screen": [probe, "--empty-full-screen"],
+    }
+    for command in programs.values():  # warm the caches once
         run(command)
-    times = {"window": [], "empty": []}
-    memory = {"window": [], "empty": []}
+    times = {name: [] for name in programs}
+    memory = {name: [] for name in programs}
     for _ in range(runs):
-        for name, command in (("window", window), ("empty", empty)):
+        for name, command in programs.items():
             ms, mib = run(command)
             times[name].append(ms)
             memory[name].append(mib)
     platform = os.environ.get("QT_QPA_PLATFORM", "(default)")
     print(f"platform {platform}, {runs} interleaved runs each")
-    for name in ("empty", "window"):
-        print(f"{name:>7}: median {statistics.median(times[name]):7.1f} ms   "
+    for name in programs:
+        print(f"{name:>18}: median {statistics.median(times[name]):7.1f} ms   "
               f"peak RSS median {statistics.median(memory[name]):6.1f} MiB")
-    ratio = [w / e for w, e in zip(times["window"], times["empty"])]
-    print(f"start-up ratio (median of pairs): {statistics.median(ratio):.3f}")
-    print(f"peak RSS ratio: {statistics.median(memory['window']) / statistics.median(memory['empty']):.3f}")
+    for baseline in ("empty", "empty, full screen"):
+        ratio = [w / e for w, e in zip(times["window"], times[baseline])]
+        print(f"against {baseline}: start-up ratio (median of pairs) {statistics.median(ratio):.3f}, "
+              f"peak RSS ratio {statistics.median(memory['window']) / statistics.median(memory[baseline]):.3f}")
 
 
 if __name__ == "__main__":

@@ -11,10 +11,11 @@ addizione_packages=(
   python3
 )
 
+# Extra packages a script needs of its own may be named as arguments.
 addizione_install_missing() {
   local missing=()
   local package
-  for package in "${addizione_packages[@]}"; do
+  for package in "${addizione_packages[@]}" "$@"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
