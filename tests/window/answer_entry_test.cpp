@@ -2,6 +2,7 @@
 // before, with the caret rule for the leftmost column; anything but a digit
 // empties the box; the box locks at six characters; a click empties it.
 
+#include "control_names.h"
 #include "window_driver.h"
 
 #include <QTest>
@@ -9,16 +10,7 @@
 #include <memory>
 
 using addizione::testing::WindowDriver;
-
-namespace {
-const QString text1 = QStringLiteral("Text1");
-const QString text2 = QStringLiteral("Text2");
-const QString text3 = QStringLiteral("Text3");
-const QString check = QStringLiteral("controlla");
-const QString execute = QStringLiteral("esegui");
-const QString resultPrompt = QStringLiteral("risultato");
-const QString message = QStringLiteral("messaggio");
-}  // namespace
+using namespace addizione::testing::controls;
 
 class AnswerEntryTest : public QObject {
     Q_OBJECT

@@ -1,6 +1,7 @@
 // Check counts the question and judges the typed sum; Execute shows the true
 // sum after a wrong answer. Captions are composed from the language's texts.
 
+#include "control_names.h"
 #include "window_driver.h"
 
 #include <QTest>
@@ -8,20 +9,7 @@
 #include <memory>
 
 using addizione::testing::WindowDriver;
-
-namespace {
-const QString text1 = QStringLiteral("Text1");
-const QString text2 = QStringLiteral("Text2");
-const QString text3 = QStringLiteral("Text3");
-const QString check = QStringLiteral("controlla");
-const QString execute = QStringLiteral("esegui");
-const QString clean = QStringLiteral("pulisci");
-const QString questions = QStringLiteral("domande");
-const QString errors = QStringLiteral("errori");
-const QString praise = QStringLiteral("messGiusto");
-const QString message = QStringLiteral("messaggio");
-const QString resultPrompt = QStringLiteral("risultato");
-}  // namespace
+using namespace addizione::testing::controls;
 
 class CheckingTest : public QObject {
     Q_OBJECT

@@ -13,7 +13,7 @@ namespace {
 const QString writeFirst = QStringLiteral("Scrivi il primo addendo");
 const QString writeSecond = QStringLiteral("Scrivi il secondo addendo");
 const QString comments = QStringLiteral(" Leggi qui le mie osservazioni");
-const QString praise = QStringLiteral("L'operazione era giusta: 9 + 8 = 17");
+const QString praiseText = QStringLiteral("L'operazione era giusta: 9 + 8 = 17");
 
 // 9 + 8 on screen in the given mode ("computer" or "sceltamia"), the result
 // box open and focused.
@@ -206,11 +206,11 @@ private slots:
         problem(driver, "sceltamia");
         driver.type("17");
         driver.click("controlla");
-        QCOMPARE(driver.caption("messGiusto"), praise);
+        QCOMPARE(driver.caption("messGiusto"), praiseText);
 
         driver.click("Azzera");
         QVERIFY(driver.shown("messGiusto"));
-        QCOMPARE(driver.caption("messGiusto"), praise);
+        QCOMPARE(driver.caption("messGiusto"), praiseText);
         QCOMPARE(driver.text("Text3"), QStringLiteral("17"));
 
         driver.click("pulisci");

@@ -2,6 +2,7 @@
 // draws two addends into the locked boxes and opens the result box.
 
 #include "exercise/random_source.h"
+#include "control_names.h"
 #include "window_driver.h"
 
 #include <QLineEdit>
@@ -12,17 +13,9 @@
 #include <vector>
 
 using addizione::testing::WindowDriver;
+using namespace addizione::testing::controls;
 
 namespace {
-const QString text1 = QStringLiteral("Text1");
-const QString text2 = QStringLiteral("Text2");
-const QString text3 = QStringLiteral("Text3");
-const QString check = QStringLiteral("controlla");
-const QString execute = QStringLiteral("esegui");
-const QString message = QStringLiteral("messaggio");
-const QString praise = QStringLiteral("messGiusto");
-const QString resultPrompt = QStringLiteral("risultato");
-const QString rangePanel = QStringLiteral("Frame1");
 const QStringList ranges{"Option1", "Option2", "Option3", "Option4"};
 
 struct Problem {

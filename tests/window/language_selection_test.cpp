@@ -4,6 +4,7 @@
 
 #include "lang/locale_texts.h"
 #include "ui/control_table.h"
+#include "control_names.h"
 #include "window_driver.h"
 
 #include <QLocale>
@@ -12,12 +13,9 @@
 #include <memory>
 
 using addizione::testing::WindowDriver;
+using namespace addizione::testing::controls;
 
 namespace {
-const QString text1 = QStringLiteral("Text1");
-const QString text2 = QStringLiteral("Text2");
-const QString text3 = QStringLiteral("Text3");
-const QString timeLabel = QStringLiteral("ora");
 
 QString nameOf(std::string_view name) { return QString::fromUtf8(name.data(), qsizetype(name.size())); }
 
