@@ -176,7 +176,9 @@ private:
         int redrawBelow;  // 0: no redraw
     };
     void connectEvents();
+    // Writes every entry of the current language, and the date label.
     void loadLanguage(const lang::LanguageTable& table);
+    void showTimeOfDay();
     void drawProblem(Range range);
     void drawAddendInto(ui::TextBox& box, Range range);
 };

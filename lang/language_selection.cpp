@@ -17,43 +17,39 @@ void Form1::English_Click() { ingleseSI(); postCmdLingua(); }
 void Form1::Spagnolo_Click() { spagnoloSi(); postCmdLingua(); }
 void Form1::portoghese_Click() { portogheSi(); postCmdLingua(); }
 
+// Each load writes every entry and the date label, the time label (Spanish
+// leaves it to the next clock tick, at most a second away), then the captions.
 void Form1::italianoSi()
 {
     loadLanguage(lang::italian);
-    giorno.setCaption(dateText);
-    ora.setCaption(timePrefix + lang::timeOfDayText());
+    showTimeOfDay();
     assegnaInizio();
 }
 
 void Form1::franceseSi()
 {
     loadLanguage(lang::french);
-    giorno.setCaption(dateText);
-    ora.setCaption(timePrefix + lang::timeOfDayText());
+    showTimeOfDay();
     assegnaInizio();
 }
 
 void Form1::ingleseSI()
 {
     loadLanguage(lang::english);
-    giorno.setCaption(dateText);
-    ora.setCaption(timePrefix + lang::timeOfDayText());
+    showTimeOfDay();
     assegnaInizio();
 }
 
-// Spanish leaves the time label to the next clock tick, at most a second away.
 void Form1::spagnoloSi()
 {
     loadLanguage(lang::spanish);
-    giorno.setCaption(dateText);
     assegnaInizio();
 }
 
 void Form1::portogheSi()
 {
     loadLanguage(lang::portuguese);
-    giorno.setCaption(dateText);
-    ora.setCaption(timePrefix + lang::timeOfDayText());
+    showTimeOfDay();
     assegnaInizio();
 }
 
@@ -87,6 +83,7 @@ void Form1::loadLanguage(const lang::LanguageTable& table)
     cleanText = text(table.cleanText);
     choiceText = text(table.choiceText);
     pcChoosesText = text(table.pcChoosesText);
+    giorno.setCaption(dateText);  // the date label's only writer
 }
 
 void Form1::assegnaInizio()
