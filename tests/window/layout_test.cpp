@@ -228,6 +228,18 @@ private slots:
         QVERIFY(!driver->window()->isVisible());
     }
 
+    void everyFontShowsTheLatin1LettersOfTheTexts()
+    {
+        const QString letters = QString::fromUtf8("Çáãçèéêòôõùúñ");
+        for (const ui::ControlRow& row : ui::controlTable()) {
+            if (row.font.face == ui::Face::None)
+                continue;
+            const QFontMetrics metrics(driver->find(nameOf(row.name))->font());
+            for (const QChar letter : letters)
+                QVERIFY2(metrics.inFont(letter), qPrintable(nameOf(row.name) + u' ' + letter));
+        }
+    }
+
     void startWindowScreenshot()
     {
         const QString folder = qEnvironmentVariable("ADDIZIONE_ARTIFACTS", QDir::tempPath());
