@@ -7,10 +7,13 @@
 //  - writing a text box's text runs its change callback at once, nested, and only
 //    when the text really changes; typing that alters the text runs it too;
 //  - a text box's key-press callback sees each character key before the box acts
-//    on it and may replace the code; 8 then acts as Backspace, 0 drops the key;
-//    keys that are not characters (arrows, Home, End, Delete, modifiers) raise none;
+//    on it and may replace the code; 8 then acts as Backspace, any other new code
+//    drops the key; keys that are not characters (arrows, Home, End, Delete,
+//    modifiers) raise none;
 //  - unselecting an option button raises no click; a newly selected one does;
-//  - a disabled control raises nothing; Enter and Space click a focused button.
+//  - a disabled control raises nothing; Enter and Space click a focused button;
+//  - a control locked or hidden while it has the focus leaves the focus with no
+//    control, rather than passing it to the next one in the tab order.
 //
 // Assistive technology hears every control a pupil reaches by its caption, or
 // by a plain description while it shows none, and hears the labels that speak
