@@ -175,6 +175,19 @@ private slots:
     }
 
     // The counts stay at the largest 16-bit value instead of turning negative.
+    void checkPressedFromTheKeyboardLeavesNoButtonForTheNextEnter()
+    {
+        nineAndEight();
+        driver->type(QStringLiteral("16"));
+        driver->find(check)->setFocus();
+        driver->key(Qt::Key_Return);  // wrong: Check locks and lets the focus go
+        QCOMPARE(driver->caption(message), QStringLiteral("Non va bene, riprova oppure clicca su Esegui"));
+        QCOMPARE(driver->focus(), nullptr);
+        driver->key(Qt::Key_Return);  // reaches no button: Execute is not pressed
+        QCOMPARE(driver->caption(message), QStringLiteral("Non va bene, riprova oppure clicca su Esegui"));
+        QVERIFY(driver->enabled(execute));
+    }
+
     void countsStayAt32767()
     {
         nineAndEight();
