@@ -63,12 +63,12 @@ void paint(QWidget& widget, QPalette::ColorRole backRole, QPalette::ColorRole fo
     widget.setPalette(palette);
 }
 
+// The widget of one row, bare: its caption comes once it has its font.
 QWidget* createWidget(const ControlRow& row, QWidget* parent)
 {
-    const QString caption = fromUtf8(row.caption);
     switch (row.kind) {
     case Kind::Frame: {
-        auto* frame = new QGroupBox(caption, parent);
+        auto* frame = new QGroupBox(parent);
         frame->setAutoFillBackground(true);
         paint(*frame, QPalette::Window, QPalette::WindowText, row);
         return frame;
@@ -76,14 +76,13 @@ QWidget* createWidget(const ControlRow& row, QWidget* parent)
     case Kind::GraphicalButton:
     case Kind::StandardButton: {
         auto* button = new detail::CommandPushButton(parent);
-        button->setText(caption);
         if (row.kind == Kind::GraphicalButton)
             paint(*button, QPalette::Button, QPalette::ButtonText, row);
         return button;
     }
     case Kind::Label:
     case Kind::AutoSizeLabel: {
-        auto* label = new QLabel(caption, parent);
+        auto* label = new QLabel(parent);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setWordWrap(row.kind == Kind::Label);
@@ -93,13 +92,11 @@ QWidget* createWidget(const ControlRow& row, QWidget* parent)
     }
     case Kind::TextBox: {
         auto* box = new detail::BoxEdit(parent);
-        box->setFont(fontFor(row.font));  // before the text: one layout, in the box's own font
-        box->setText(caption);
         paint(*box, QPalette::Base, QPalette::Text, row);
         return box;
     }
     case Kind::OptionButton: {
-        auto* option = new QRadioButton(caption, parent);
+        auto* option = new QRadioButton(parent);
         option->setAutoFillBackground(true);
         paint(*option, QPalette::Window, QPalette::WindowText, row);
         return option;
@@ -113,6 +110,23 @@ QWidget* createWidget(const ControlRow& row, QWidget* parent)
         return nullptr;
     }
     return nullptr;
+}
+
+// Written after the font, a box lays its text out once, in its own font.
+void writeCaption(QWidget& widget, const ControlRow& row)
+{
+    const QString caption = fromUtf8(row.caption);
+    switch (row.kind) {
+    case Kind::Frame: static_cast<QGroupBox&>(widget).setTitle(caption); break;
+    case Kind::GraphicalButton:
+    case Kind::StandardButton:
+    case Kind::OptionButton: static_cast<QAbstractButton&>(widget).setText(caption); break;
+    case Kind::Label:
+    case Kind::AutoSizeLabel: static_cast<QLabel&>(widget).setText(caption); break;
+    case Kind::TextBox: static_cast<QLineEdit&>(widget).setText(caption); break;
+    case Kind::PictureBox:
+    case Kind::Timer: break;
+    }
 }
 
 const ControlRow& rowNamed(std::string_view name)
@@ -158,6 +172,7 @@ Window::Window() : window_(std::make_unique<QMainWindow>())
         detail::nameAfterCaption(*widget, row.kind == Kind::TextBox ? QString() : fromUtf8(row.caption));
         if (row.font.face != Face::None)
             widget->setFont(fontFor(row.font));
+        writeCaption(*widget, row);
         widget->setGeometry(pixelRect(row));
         widget->setEnabled(row.enabled);
         widget->setVisible(row.visible);
