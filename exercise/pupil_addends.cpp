@@ -7,7 +7,7 @@
 namespace addizione {
 
 namespace {
-constexpr qsizetype fullLength = 4;  // a box holding more is locked
+constexpr qsizetype longestOpenAddend = 4;  // the addend box locks as the fifth character arrives
 }  // namespace
 
 void Form1::sceltamia_Click()
@@ -50,7 +50,7 @@ void Form1::Text1_Change()
         scrivi1addendo();
         return;
     }
-    if (Text1.text().size() > fullLength)
+    if (Text1.text().size() > longestOpenAddend)
         Text1.setEnabled(false);
     scrivi2addendo();
     primoaddendo.setCaption({});
@@ -65,7 +65,7 @@ void Form1::Text2_Change()
     if (pupilChooses != 1)
         return;
     Text1.setEnabled(false);
-    if (Text2.text().size() > fullLength)
+    if (Text2.text().size() > longestOpenAddend)
         Text2.setEnabled(false);
     if (!exercise::isDigitKey(lastKey)) {
         Text2.setText({});
@@ -84,14 +84,12 @@ void Form1::Text2_Click()
 {
     Text1.setEnabled(false);
     Text2.setFocus();
-    const auto sendBack = [this] {
+    if (exercise::numberValue(savedFirst) == 0) {
         Text1.setText({});
         Text1.setEnabled(true);
         Text2.setEnabled(false);
         Text1.setFocus();
-    };
-    if (exercise::numberValue(savedFirst) == 0)
-        sendBack();
+    }
     exercise::atEachPositionPastSecondStop(savedFirst, [this] {
         Text1.setText({});
         Text2.setText({});
