@@ -4,7 +4,7 @@
 // comparison, and `--empty-full-screen` one placed over the whole screen as the
 // program's window is, so that both pay for the same number of pixels.
 
-#include "app/form1.h"
+#include "form/form1.h"
 
 #include <QApplication>
 #include <QMainWindow>

@@ -40,6 +40,10 @@ class CommandPushButton;
 // A 16-bit character code as the key-press callbacks receive it.
 using KeyCode = std::int16_t;
 
+// The code a key-press callback puts in place of a key to make the box act as
+// for Backspace.
+inline constexpr KeyCode backspaceCode = 8;
+
 class CommandButton {
 public:
     explicit CommandButton(detail::CommandPushButton* button) : button_(button) {}

@@ -9,7 +9,6 @@
 namespace addizione::ui::detail {
 
 namespace {
-constexpr KeyCode backspaceCode = 8;
 constexpr char16_t deleteText = 0x7f;
 
 std::optional<KeyCode> controlCode(int key)

@@ -2,7 +2,7 @@
 // Drives the real window the way a pupil does: clicks with the mouse where the
 // control is, keys to whichever widget has the keyboard focus.
 
-#include "app/form1.h"
+#include "form/form1.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -4,19 +4,23 @@
 // One object owns everything: the controls (adapters over the widgets that
 // ui::Window builds from the control table), the current language's texts, the
 // exercise's fields and the random source. Every handler and helper is one of
-// its parameterless procedures; they are defined beside their subsystem:
+// its parameterless procedures, one file per group in form/:
 //
-//   app/form1.cpp                 construction, event wiring
-//   app/startup.cpp               Form_Load, frame1falso, esci_Click
-//   app/clock.cpp                 Timer1_Timer
-//   lang/language_selection.cpp   the ten language handlers, the five loads,
-//                                 assegnaInizio, postCmdLingua
-//   exercise/screen_helpers.cpp   the eleven screen helpers (pulisco ...)
-//   exercise/computer_problems.cpp  computer_Click, Option1_Click .. Option4_Click
-//   exercise/pupil_addends.cpp    sceltamia_Click and the handlers of Text1, Text2
-//   exercise/answer_entry.cpp     Text3_KeyPress, piudinove, Text3_Change, Text3_Click
-//   exercise/checking.cpp         controlla_Click, giusto, errato, esegui_Click
-//   exercise/clean_reset.cpp      pulisci_Click, Azzera_Click
+//   form1.cpp               construction, event wiring
+//   startup.cpp             Form_Load, frame1falso, esci_Click
+//   clock.cpp               Timer1_Timer
+//   language_selection.cpp  the ten language handlers, the five loads,
+//                           assegnaInizio, postCmdLingua
+//   screen_helpers.cpp      the eleven screen helpers (pulisco ...)
+//   computer_problems.cpp   computer_Click, Option1_Click .. Option4_Click
+//   pupil_addends.cpp       sceltamia_Click and the handlers of Text1, Text2
+//   answer_entry.cpp        Text3_KeyPress, piudinove, Text3_Change, Text3_Click
+//   checking.cpp            controlla_Click, giusto, errato, esegui_Click
+//   clean_reset.cpp         pulisci_Click, Azzera_Click
+//
+// The window-free pieces it uses live below it: lang/ (the language tables,
+// the date and time texts) and exercise/ (number texts, the random source,
+// counts, key codes); the controls come from the adapter in ui/.
 //
 // Handlers run one at a time on the GUI thread. Writing a box's text runs its
 // change handler at once, nested, when the text really changes: the order of
@@ -176,6 +180,8 @@ private:
         int redrawBelow;  // 0: no redraw
     };
     void connectEvents();
+    // A comma or a full stop in a number box acts as Backspace.
+    static void separatorsAsBackspace(ui::KeyCode& key);
     // Writes every entry of the current language, and the date label.
     void loadLanguage(const lang::LanguageTable& table);
     void showTimeOfDay();

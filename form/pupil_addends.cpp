@@ -1,4 +1,4 @@
-#include "app/form1.h"
+#include "form/form1.h"
 
 #include "exercise/key_codes.h"
 #include "exercise/number_text.h"
@@ -28,13 +28,13 @@ void Form1::sceltamia_Click()
 
 void Form1::Text1_KeyPress(ui::KeyCode& KeyAscii)
 {
-    KeyAscii = exercise::separatorsAsBackspace(KeyAscii);
+    separatorsAsBackspace(KeyAscii);
     lastKey = KeyAscii;
 }
 
 void Form1::Text2_KeyPress(ui::KeyCode& KeyAscii)
 {
-    KeyAscii = exercise::separatorsAsBackspace(KeyAscii);
+    separatorsAsBackspace(KeyAscii);
     lastKey = KeyAscii;
 }
 

@@ -1,4 +1,4 @@
-#include "app/form1.h"
+#include "form/form1.h"
 
 #include "exercise/key_codes.h"
 #include "exercise/number_text.h"
@@ -20,7 +20,7 @@ std::int16_t length16(const QString& text)
 
 void Form1::Text3_KeyPress(ui::KeyCode& KeyAscii)
 {
-    KeyAscii = exercise::separatorsAsBackspace(KeyAscii);
+    separatorsAsBackspace(KeyAscii);
     piudinove();
     lastKey = KeyAscii;
 }

@@ -1,4 +1,6 @@
-#include "app/form1.h"
+#include "form/form1.h"
+
+#include "exercise/key_codes.h"
 
 namespace addizione {
 
@@ -89,6 +91,12 @@ void Form1::connectEvents()
     esci.onClick([this] { esci_Click(); });
 
     Timer1.onTick([this] { Timer1_Timer(); });
+}
+
+void Form1::separatorsAsBackspace(ui::KeyCode& key)
+{
+    if (exercise::isSeparatorKey(key))
+        key = ui::backspaceCode;
 }
 
 }  // namespace addizione

@@ -1,4 +1,4 @@
-#include "app/form1.h"
+#include "form/form1.h"
 
 #include "lang/language_tables.h"
 #include "lang/locale_texts.h"
