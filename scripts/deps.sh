@@ -3,7 +3,7 @@
 addizione_packages=(
   cmake g++ make pkgconf
   qt6-base-dev
-  libgtest-dev libbenchmark-dev
+  libbenchmark-dev
   fonts-liberation fonts-dejavu-core
   xvfb xauth
   desktop-file-utils appstream dpkg-dev file
