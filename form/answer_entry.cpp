@@ -48,7 +48,7 @@ void Form1::Text3_Change()
         scrivirisultato();
         esegui.setEnabled(false);
         controlla.setEnabled(false);
-        messaggio.setCaption(commentsText);
+        messaggio.setCaption(texts.commentsText);
     }
     if (!exercise::isDigitKey(lastKey)) {
         Text3.setText({});
@@ -56,7 +56,7 @@ void Form1::Text3_Change()
         return;
     }
     if (!Text3.text().isEmpty()) {
-        risultato.setCaption(nowCheckText);
+        risultato.setCaption(texts.nowCheckText);
         controlla.setEnabled(true);
         Text2.setEnabled(false);
         Text3.setSelStart(0);

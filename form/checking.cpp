@@ -10,7 +10,7 @@ void Form1::controlla_Click()
     errori.setVisible(true);
     domande.setVisible(true);
     questionCount = exercise::countOneMore(questionCount);
-    domande.setCaption(questionsWord + exercise::signedText(questionCount));
+    domande.setCaption(texts.questionsWord + exercise::signedText(questionCount));
     firstAddend = exercise::numberValue(Text1.text());
     secondAddend = exercise::numberValue(Text2.text());
     sum = firstAddend + secondAddend;
@@ -30,16 +30,16 @@ void Form1::controlla_Click()
 void Form1::giusto()
 {
     messGiusto.setVisible(true);
-    messGiusto.setCaption(rightText + Text1.text() + QStringLiteral(" + ") + Text2.text() + QStringLiteral(" = ") + Text3.text());
+    messGiusto.setCaption(texts.rightText + Text1.text() + QStringLiteral(" + ") + Text2.text() + QStringLiteral(" = ") + Text3.text());
     pulisco();
 }
 
 void Form1::errato()
 {
     messaggio.setVisible(true);
-    messaggio.setCaption(wrongText);
+    messaggio.setCaption(texts.wrongText);
     errorCount = exercise::countOneMore(errorCount);
-    errori.setCaption(errorsWord + QStringLiteral("  ") + exercise::signedText(errorCount));
+    errori.setCaption(texts.errorsWord + QStringLiteral("  ") + exercise::signedText(errorCount));
 }
 
 void Form1::esegui_Click()
@@ -48,7 +48,7 @@ void Form1::esegui_Click()
     secondAddend = exercise::numberValue(Text2.text());
     sum = firstAddend + secondAddend;
     sumText = exercise::signedText(sum);
-    messaggio.setCaption(sumIsText + sumText);
+    messaggio.setCaption(texts.sumIsText + sumText);
     Text3.setEnabled(false);
     controlla.setEnabled(false);
     esegui.setEnabled(false);

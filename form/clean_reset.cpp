@@ -12,9 +12,9 @@ void Form1::pulisci_Click()
     Text2.setText({});
     Text3.setText({});
     textInabili();
-    controlla.setCaption(checkText);
-    esegui.setCaption(executeText);
-    messaggio.setCaption(commentsText);
+    controlla.setCaption(texts.checkText);
+    esegui.setCaption(texts.executeText);
+    messaggio.setCaption(texts.commentsText);
     risultato.setCaption({});
     controlla.setEnabled(false);
     esegui.setEnabled(false);
@@ -37,8 +37,8 @@ void Form1::Azzera_Click()
     textInabili();
     sceltamia.unselect();
     computer.unselect();
-    domande.setCaption(questionsZeroText);
-    errori.setCaption(errorsZeroText);
+    domande.setCaption(texts.questionsZeroText);
+    errori.setCaption(texts.errorsZeroText);
     errorCount = 0;
     questionCount = 0;
     noframe1();

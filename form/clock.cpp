@@ -6,6 +6,6 @@ namespace addizione {
 
 void Form1::Timer1_Timer() { showTimeOfDay(); }
 
-void Form1::showTimeOfDay() { ora.setCaption(timePrefix + lang::timeOfDayText()); }
+void Form1::showTimeOfDay() { ora.setCaption(texts.timePrefix + lang::timeOfDayText()); }
 
 }  // namespace addizione

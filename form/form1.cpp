@@ -4,55 +4,13 @@
 
 namespace addizione {
 
-Form1::Form1()
-    : Frame3(window.frame("Frame3")),
-      cmdPortuguese(window.commandButton("cmdPortuguese")),
-      CmdEspañol(window.commandButton("CmdEspañol")),
-      CmdEnglish(window.commandButton("CmdEnglish")),
-      CmdFrançais(window.commandButton("CmdFrançais")),
-      cmdItaliano(window.commandButton("cmdItaliano")),
-      esci(window.commandButton("esci")),
-      Frame2(window.frame("Frame2")),
-      Azzera(window.commandButton("Azzera")),
-      Picture1{window.pictureBox("Picture1(0)"), window.pictureBox("Picture1(1)"), window.pictureBox("Picture1(2)")},
-      esegui(window.commandButton("esegui")),
-      controlla(window.commandButton("controlla")),
-      pulisci(window.commandButton("pulisci")),
-      Text3(window.textBox("Text3")),
-      Text2(window.textBox("Text2")),
-      Text1(window.textBox("Text1")),
-      Frame1(window.frame("Frame1")),
-      Timer1(window.timer("Timer1")),
-      computer(window.optionButton("computer")),
-      sceltamia(window.optionButton("sceltamia")),
-      Option4(window.optionButton("Option4")),
-      Option3(window.optionButton("Option3")),
-      Option2(window.optionButton("Option2")),
-      Option1(window.optionButton("Option1")),
-      ora(window.label("ora")),
-      giorno(window.label("giorno")),
-      Label5(window.label("Label5")),
-      messGiusto(window.label("messGiusto")),
-      domande(window.label("domande")),
-      errori(window.label("errori")),
-      messaggio(window.label("messaggio")),
-      Label4(window.label("Label4")),
-      risultato(window.label("risultato")),
-      secondoaddendo(window.label("secondoaddendo")),
-      primoaddendo(window.label("primoaddendo")),
-      italiano(window.menuItem("italiano")),
-      francais(window.menuItem("francais")),
-      English(window.menuItem("English")),
-      Spagnolo(window.menuItem("Spagnolo")),
-      portoghese(window.menuItem("portoghese"))
-{
-    connectEvents();
-}
+// The controls are bound where they are declared.
+Form1::Form1() { connectEvents(); }
 
 void Form1::start()
 {
     Form_Load();
-    window.show();
+    window_.show();
 }
 
 void Form1::connectEvents()
@@ -92,6 +50,14 @@ void Form1::connectEvents()
 
     Timer1.onTick([this] { Timer1_Timer(); });
 }
+
+void Form1::setCountsForTest(std::int16_t questions, std::int16_t errors)
+{
+    questionCount = questions;
+    errorCount = errors;
+}
+
+void Form1::setSavedSecondForTest(const QString& saved) { savedSecond = saved; }
 
 void Form1::separatorsAsBackspace(ui::KeyCode& key)
 {

@@ -38,6 +38,7 @@
 //   italianoSi, franceseSi ... "Italian, yes": load that language.
 
 #include "exercise/random_source.h"
+#include "lang/texts.h"
 #include "ui/controls.h"
 #include "ui/window.h"
 
@@ -46,11 +47,9 @@
 #include <array>
 #include <cstdint>
 
-namespace addizione {
+class QWidget;
 
-namespace lang {
-struct LanguageTable;
-}
+namespace addizione {
 
 class Form1 {
 public:
@@ -61,6 +60,17 @@ public:
     // Runs Form_Load, then shows the window.
     void start();
 
+    // The window as the pupil, assistive technology and the tests find it:
+    // every control by its name in the control table.
+    const ui::Window& window() const { return window_; }
+
+    // Test seams, for states the tests cannot reach by keys and clicks in
+    // reasonable time: counts one short of their limit, and a second addend
+    // saved as a paste would leave it.
+    void setCountsForTest(std::int16_t questions, std::int16_t errors);
+    void setSavedSecondForTest(const QString& saved);
+
+private:
     // Start-up, exit and the clock.
     void Form_Load();
     void frame1falso();
@@ -130,32 +140,78 @@ public:
     void pulisci_Click();
     void Azzera_Click();
 
-    // The window and its controls.
-    ui::Window window;
+    // Steps that several procedures take alike.
+    struct Range {
+        int upper;
+        int redrawBelow;  // 0: no redraw
+    };
+    void connectEvents();
+    // A comma or a full stop in a number box acts as Backspace.
+    static void separatorsAsBackspace(ui::KeyCode& key);
+    void loadLanguage(const lang::LanguageTable& table);
+    void showTimeOfDay();
+    void drawProblem(Range range);
+    void drawAddendInto(ui::TextBox& box, Range range);
 
-    ui::Frame Frame3;
-    ui::CommandButton cmdPortuguese, CmdEspañol, CmdEnglish, CmdFrançais, cmdItaliano;
-    ui::CommandButton esci;
-    ui::Frame Frame2;
-    ui::CommandButton Azzera;
-    std::array<ui::PictureBox, 3> Picture1;
-    ui::CommandButton esegui, controlla, pulisci;
-    ui::TextBox Text3, Text2, Text1;
-    ui::Frame Frame1;
-    ui::Timer Timer1;
-    ui::OptionButton computer, sceltamia;
-    ui::OptionButton Option4, Option3, Option2, Option1;
-    ui::Label ora, giorno, Label5, messGiusto, domande, errori, messaggio, Label4, risultato, secondoaddendo,
-        primoaddendo;
-    ui::MenuItem italiano, francais, English, Spagnolo, portoghese;
+    // The window, and every control of its control table, bound by name.
+    ui::Window window_;
 
-    // The current language's texts, all empty until a language is chosen.
-    QString chooseHintText, checkText, executeText, commentsText, writeResultText, writeFirstText,
-        writeSecondText, rightText, wrongText, errorsWord, sumIsText, dateText, questionsZeroText,
-        errorsZeroText, questionsWord, timePrefix, nowCheckText, within10Text, within20Text, within100Text,
-        within1000Text, iChooseText, titleText, resetText, cleanText, choiceText, pcChoosesText;
+    ui::Frame Frame3 = window_.frame("Frame3");
+    ui::CommandButton cmdPortuguese = window_.commandButton("cmdPortuguese");
+    ui::CommandButton CmdEspañol = window_.commandButton("CmdEspañol");
+    ui::CommandButton CmdEnglish = window_.commandButton("CmdEnglish");
+    ui::CommandButton CmdFrançais = window_.commandButton("CmdFrançais");
+    ui::CommandButton cmdItaliano = window_.commandButton("cmdItaliano");
+    ui::Label Label7 = window_.label("Label7");
+    ui::Label Label6 = window_.label("Label6");
+    ui::Label Label3 = window_.label("Label3");
+    ui::Label Label2 = window_.label("Label2");
+    ui::Label Label1 = window_.label("Label1");
+    ui::CommandButton esci = window_.commandButton("esci");
+    ui::Frame Frame2 = window_.frame("Frame2");
+    ui::CommandButton Azzera = window_.commandButton("Azzera");
+    std::array<ui::PictureBox, 3> Picture1{window_.pictureBox("Picture1(0)"), window_.pictureBox("Picture1(1)"),
+                                           window_.pictureBox("Picture1(2)")};
+    ui::CommandButton esegui = window_.commandButton("esegui");
+    ui::CommandButton controlla = window_.commandButton("controlla");
+    ui::CommandButton pulisci = window_.commandButton("pulisci");
+    ui::TextBox Text3 = window_.textBox("Text3");
+    ui::TextBox Text2 = window_.textBox("Text2");
+    ui::TextBox Text1 = window_.textBox("Text1");
+    ui::Frame Frame1 = window_.frame("Frame1");
+    ui::Timer Timer1 = window_.timer("Timer1");
+    ui::OptionButton computer = window_.optionButton("computer");
+    ui::OptionButton sceltamia = window_.optionButton("sceltamia");
+    ui::OptionButton Option4 = window_.optionButton("Option4");
+    ui::OptionButton Option3 = window_.optionButton("Option3");
+    ui::OptionButton Option2 = window_.optionButton("Option2");
+    ui::OptionButton Option1 = window_.optionButton("Option1");
+    ui::Label ora = window_.label("ora");
+    ui::Label giorno = window_.label("giorno");
+    ui::Label Label5 = window_.label("Label5");
+    ui::Label messGiusto = window_.label("messGiusto");
+    ui::Label domande = window_.label("domande");
+    ui::Label errori = window_.label("errori");
+    ui::Label messaggio = window_.label("messaggio");
+    ui::Label Label4 = window_.label("Label4");
+    ui::Label risultato = window_.label("risultato");
+    ui::Label secondoaddendo = window_.label("secondoaddendo");
+    ui::Label primoaddendo = window_.label("primoaddendo");
+    ui::MenuItem italiano = window_.menuItem("italiano");
+    ui::MenuItem francais = window_.menuItem("francais");
+    ui::MenuItem English = window_.menuItem("English");
+    ui::MenuItem Spagnolo = window_.menuItem("Spagnolo");
+    ui::MenuItem portoghese = window_.menuItem("portoghese");
 
-    // The exercise.
+    // The current language's 27 texts, all empty until a language is chosen.
+    lang::Texts texts;
+
+    // The exercise. Carried from one handler to the next: the two counts, the
+    // mode (pupilChooses), the last key (judged by the change handlers that
+    // run after it, nested or not), maxLen and extraDigit (measured at a key
+    // in the result box, used by every later change of that box) and the two
+    // saved addends. The others are written and read within one handler, and
+    // stay fields where the steps read better so.
     std::int16_t firstLen = 0;      // characters in Text1 at the last key in Text3
     std::int16_t secondLen = 0;     // characters in Text2 at the last key in Text3
     std::int16_t maxLen = 0;        // the larger of the two
@@ -173,20 +229,6 @@ public:
     QString sumText;                // the sum as Execute shows it
 
     exercise::RandomSource randomSource;
-
-private:
-    struct Range {
-        int upper;
-        int redrawBelow;  // 0: no redraw
-    };
-    void connectEvents();
-    // A comma or a full stop in a number box acts as Backspace.
-    static void separatorsAsBackspace(ui::KeyCode& key);
-    // Writes every entry of the current language, and the date label.
-    void loadLanguage(const lang::LanguageTable& table);
-    void showTimeOfDay();
-    void drawProblem(Range range);
-    void drawAddendInto(ui::TextBox& box, Range range);
 };
 
 }  // namespace addizione

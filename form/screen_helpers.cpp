@@ -2,14 +2,14 @@
 
 namespace addizione {
 
-void Form1::scrivi1addendo() { primoaddendo.setCaption(writeFirstText); }
+void Form1::scrivi1addendo() { primoaddendo.setCaption(texts.writeFirstText); }
 
-void Form1::scrivi2addendo() { secondoaddendo.setCaption(writeSecondText); }
+void Form1::scrivi2addendo() { secondoaddendo.setCaption(texts.writeSecondText); }
 
 void Form1::scrivirisultato()
 {
     risultato.setVisible(true);
-    risultato.setCaption(writeResultText);
+    risultato.setCaption(texts.writeResultText);
 }
 
 void Form1::addendifalsi()
@@ -70,9 +70,9 @@ void Form1::pulisco()
     Option2.unselect();
     Option3.unselect();
     Option4.unselect();
-    controlla.setCaption(checkText);
-    esegui.setCaption(executeText);
-    messaggio.setCaption(commentsText);
+    controlla.setCaption(texts.checkText);
+    esegui.setCaption(texts.executeText);
+    messaggio.setCaption(texts.commentsText);
     controlla.setEnabled(false);
     esegui.setEnabled(false);
     addendifalsi();

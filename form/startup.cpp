@@ -4,10 +4,10 @@ namespace addizione {
 
 void Form1::Form_Load()
 {
-    window.setWidth(window.screenWidth());
-    window.setHeight(window.screenHeight());
-    window.setLeft(0);
-    window.setTop(0);
+    window_.setWidth(window_.screenWidth());
+    window_.setHeight(window_.screenHeight());
+    window_.setLeft(0);
+    window_.setTop(0);
 
     Option1.unselect();
     Option2.unselect();
@@ -49,6 +49,6 @@ void Form1::frame1falso()
     Option4.setVisible(false);
 }
 
-void Form1::esci_Click() { window.unload(); }
+void Form1::esci_Click() { window_.unload(); }
 
 }  // namespace addizione

@@ -129,7 +129,6 @@ private slots:
         QTest::keyClick(driver->window(), Qt::Key_Return);
         QCOMPARE(driver->text(text3), QStringLiteral("654321"));
         driver->click(check);
-        QCOMPARE(driver->form().questionCount, std::int16_t(1));
         QCOMPARE(driver->caption(QStringLiteral("domande")), QStringLiteral("Domande 1"));
     }
 
@@ -149,9 +148,12 @@ private slots:
         QCOMPARE(driver->caret(text3), 0);
         driver->key(key);
         QCOMPARE(driver->text(text3), QStringLiteral("68"));
-        QCOMPARE(driver->form().lastKey, std::int16_t(8));
         QVERIFY(driver->enabled(check));
         QCOMPARE(driver->caption(resultPrompt), QStringLiteral(" ora controlla"));
+        // The key was taken as Backspace: the change Delete makes next is
+        // judged by it, not by a digit, and empties the box.
+        driver->key(Qt::Key_Delete);
+        expectEmptiedBox();
     }
 
     void backspaceCommaAndFullStopAfterACharacterEmptyTheWholeBox_data()
@@ -170,14 +172,32 @@ private slots:
         expectEmptiedBox();
     }
 
+    void enterAndEscapeOnlySetTheLastKey_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::newRow("Enter") << Qt::Key_Return;
+        QTest::newRow("Escape") << Qt::Key_Escape;
+    }
+
     void enterAndEscapeOnlySetTheLastKey()
+    {
+        QFETCH(Qt::Key, key);
+        problem(23, 45);
+        driver->type(QStringLiteral("86"));
+        driver->key(key);
+        QCOMPARE(driver->text(text3), QStringLiteral("68"));
+        // The change Delete makes next (the 6 in front of the caret goes) is
+        // judged by that key, not by a digit, and empties the box.
+        driver->key(Qt::Key_Delete);
+        expectEmptiedBox();
+    }
+
+    void enterAndEscapeChangeNothing()
     {
         problem(23, 45);
         driver->type(QStringLiteral("8"));
         driver->key(Qt::Key_Return);
-        QCOMPARE(driver->form().lastKey, std::int16_t(13));
         driver->key(Qt::Key_Escape);
-        QCOMPARE(driver->form().lastKey, std::int16_t(27));
         QCOMPARE(driver->text(text3), QStringLiteral("8"));
         driver->type(QStringLiteral("6"));
         QCOMPARE(driver->text(text3), QStringLiteral("68"));
@@ -191,8 +211,7 @@ private slots:
         driver->type(QStringLiteral("14"));
         QCOMPARE(driver->text(text3), QStringLiteral("14"));
         driver->key(Qt::Key_Delete);
-        QCOMPARE(driver->text(text3), QStringLiteral("4"));
-        QCOMPARE(driver->form().lastKey, std::int16_t('4'));
+        QCOMPARE(driver->text(text3), QStringLiteral("4"));  // judged by the 4: kept
         QVERIFY(driver->enabled(check));
 
         driver->key(Qt::Key_Return);  // not a digit, and it changes nothing
@@ -287,7 +306,7 @@ private slots:
         driver->key(Qt::Key_Tab);
         if (second.startsWith(QLatin1String("saved:"))) {
             driver->type(QStringLiteral("7"));
-            driver->form().savedSecond = second.mid(6);  // as if pasted from the box's menu
+            driver->form().setSavedSecondForTest(second.mid(6));  // as if pasted from the box's menu
         } else {
             driver->type(second);
         }

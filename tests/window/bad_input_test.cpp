@@ -173,7 +173,7 @@ private slots:
         QVERIFY(result->text().contains(text.left(3)));
         driver.window()->repaint();
         driver.click(QStringLiteral("controlla"));  // judged without trouble
-        QCOMPARE(driver.form().questionCount, std::int16_t(1));
+        QCOMPARE(driver.caption(QStringLiteral("domande")), QStringLiteral("Domande 1"));
 
         driver.click(QStringLiteral("Text3"));
         driver.key(Qt::Key_Escape);  // not a digit last: what arrives is undone

@@ -189,8 +189,8 @@ private slots:
         driver.click("controlla");
         QCOMPARE(driver.caption("domande"), QStringLiteral("Domande 1"));
         driver.click("Azzera");
-        QCOMPARE(driver.form().questionCount, 0);
-        QCOMPARE(driver.form().errorCount, 0);
+        QCOMPARE(driver.caption("domande"), QStringLiteral("Domande 0"));
+        QCOMPARE(driver.caption("errori"), QStringLiteral("Errori 0"));
 
         problem(driver, "computer");
         driver.type("61");

@@ -64,6 +64,15 @@ class ComputerProblemsTest : public QObject {
         return problems;
     }
 
+    // In the computer's mode Clean leaves the first addend box locked and
+    // writes no prompt for it, as it would for the pupil's numbers.
+    void expectTheComputersMode()
+    {
+        driver->click(clean);
+        QVERIFY(!driver->enabled(text1));
+        QCOMPARE(driver->caption(QStringLiteral("primoaddendo")), QString());
+    }
+
 private slots:
     void init()
     {
@@ -96,7 +105,7 @@ private slots:
         QVERIFY(!driver->enabled(execute));
         QVERIFY(!driver->shown(praise));
         QCOMPARE(driver->focus()->objectName(), QStringLiteral("computer"));  // where the click put it
-        QCOMPARE(driver->form().pupilChooses, std::int16_t(0));
+        expectTheComputersMode();
     }
 
     void rangeDrawsAProblemAndOpensTheResultBox()
@@ -259,7 +268,7 @@ private slots:
         QCOMPARE(driver->caption(QStringLiteral("secondoaddendo")), QString());
         QVERIFY(!driver->shown(resultPrompt));
         QVERIFY(driver->shown(rangePanel));
-        QCOMPARE(driver->form().pupilChooses, std::int16_t(0));
+        expectTheComputersMode();
     }
 };
 

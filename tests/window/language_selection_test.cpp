@@ -96,8 +96,8 @@ private slots:
         QVERIFY(!driver->selected(QStringLiteral("computer")));
         for (const QString& box : {text1, text2, text3})
             QCOMPARE(driver->text(box), QString());
-        QCOMPARE(driver->form().questionCount, std::int16_t(0));
-        QCOMPARE(driver->form().errorCount, std::int16_t(0));
+        QCOMPARE(driver->caption(QStringLiteral("domande")), QStringLiteral("Domande 0"));
+        QCOMPARE(driver->caption(QStringLiteral("errori")), QStringLiteral("Errori 0"));
     }
 
     void theChosenButtonTakesTheFocusAwayWithItsPanel()
@@ -158,8 +158,6 @@ private slots:
         driver->clickMenu(QStringLiteral("English"));
         const QString after = addizione::lang::timeOfDayText();
 
-        QCOMPARE(driver->form().questionCount, std::int16_t(0));
-        QCOMPARE(driver->form().errorCount, std::int16_t(0));
         QVERIFY(!driver->shown(QStringLiteral("domande")));
         QVERIFY(!driver->shown(QStringLiteral("errori")));
         QCOMPARE(driver->caption(QStringLiteral("domande")), QStringLiteral("Questions 0"));
@@ -186,7 +184,11 @@ private slots:
         QVERIFY(!driver->enabled(QStringLiteral("controlla")));
         QVERIFY(!driver->enabled(QStringLiteral("esegui")));
         QVERIFY(!driver->enabled(QStringLiteral("pulisci")));
-        QCOMPARE(driver->form().pupilChooses, std::int16_t(0));
+        // Still the computer's mode: a click in the result box keeps the pupil
+        // there, where the pupil's mode would send them back to an addend.
+        driver->click(text3);
+        QVERIFY(driver->enabled(text3));
+        QCOMPARE(driver->focus(), driver->find(text3));
 
         // Counting starts again from one.
         driver->computerProblem(9, 8);
@@ -204,12 +206,16 @@ private slots:
         driver->click(QStringLiteral("controlla"));
         QVERIFY(driver->shown(QStringLiteral("messGiusto")));
         driver->clickMenu(QStringLiteral("italiano"));
-        QCOMPARE(driver->form().questionCount, std::int16_t(0));
         QVERIFY(!driver->shown(QStringLiteral("messGiusto")));
         QVERIFY(!driver->shown(QStringLiteral("domande")));
         QCOMPARE(driver->caption(QStringLiteral("domande")), QStringLiteral("Domande 0"));
         QCOMPARE(driver->caption(QStringLiteral("Label4")), QStringLiteral("Addizioni"));
         QCOMPARE(driver->text(text3), QString());
+        // Counting starts again from one.
+        driver->computerProblem(9, 8);
+        driver->type(QStringLiteral("17"));
+        driver->click(QStringLiteral("controlla"));
+        QCOMPARE(driver->caption(QStringLiteral("domande")), QStringLiteral("Domande 1"));
     }
 
     void resetKeepsItsEnabledState()
@@ -243,7 +249,12 @@ private slots:
         QVERIFY(driver->shown(QStringLiteral("Picture1(1)")));
         QVERIFY(driver->shown(QStringLiteral("Frame2")));
         QVERIFY(!driver->selected(QStringLiteral("sceltamia")));
-        QCOMPARE(driver->form().pupilChooses, std::int16_t(1));
+        // Still the pupil's mode: a letter in the first box is undone and its
+        // prompt shown again.
+        driver->click(text1);
+        driver->type(QStringLiteral("x"));
+        QCOMPARE(driver->text(text1), QString());
+        QCOMPARE(driver->caption(QStringLiteral("primoaddendo")), QStringLiteral("Write the first addendum"));
     }
 
     void menuBarSwitchesBetweenAllLanguagesAfterTheFirstChoice()

@@ -27,7 +27,8 @@ private slots:
 
     void markerIsDrawnInWholeDevicePixels()
     {
-        driver->form().Picture1[0].setVisible(true);
+        driver->chooseLanguage();
+        driver->click(QStringLiteral("sceltamia"));  // shows the first marker
         QWidget* picture = driver->find("Picture1(0)");
         const qreal ratio = picture->devicePixelRatioF();
         QCOMPARE(ratio, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());

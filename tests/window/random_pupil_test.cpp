@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -32,6 +33,15 @@ constexpr int defaultSteps = 1500;
 const QList<unsigned> defaultSeeds{1, 2, 3};
 
 QString nameOf(std::string_view name) { return QString::fromUtf8(name.data(), qsizetype(name.size())); }
+
+// The number a count's label ends with; 0 while it shows none, before the
+// first language choice.
+int countIn(const QString& caption)
+{
+    static const QRegularExpression number(QStringLiteral("(-?\\d+)$"));
+    const auto match = number.match(caption);
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
 
 QList<unsigned> seedsToRun()
 {
@@ -266,15 +276,16 @@ private:
     void tick()
     {
         log(QStringLiteral("clock tick"));
-        driver_.form().Timer1_Timer();
+        driver_.tick();
     }
 
     // The first rule the window breaks now, or an empty text.
     QString brokenRule()
     {
-        const addizione::Form1& form = driver_.form();
-        if (form.questionCount < 0 || form.errorCount < 0 || form.errorCount > form.questionCount)
-            return QStringLiteral("counts %1 questions, %2 errors").arg(form.questionCount).arg(form.errorCount);
+        const int questions = countIn(driver_.caption(QStringLiteral("domande")));
+        const int errors = countIn(driver_.caption(QStringLiteral("errori")));
+        if (questions < 0 || errors < 0 || errors > questions)
+            return QStringLiteral("counts %1 questions, %2 errors").arg(questions).arg(errors);
         for (const char* name : {"Text1", "Text2"}) {
             const QString box = QString::fromLatin1(name);
             if (driver_.text(box).isEmpty())

@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTimer>
 
 namespace addizione::testing {
 
@@ -40,6 +41,12 @@ void WindowDriver::clickMenu(const QString& name)
 }
 
 QWidget* WindowDriver::focus() const { return QApplication::focusWidget(); }
+
+void WindowDriver::tick()
+{
+    if (!QMetaObject::invokeMethod(find<QTimer>(QStringLiteral("Timer1")), "timeout"))
+        qFatal("the clock did not tick");
+}
 
 // With no control focused, the platform gives keys to the window itself.
 void WindowDriver::type(const QString& keys)

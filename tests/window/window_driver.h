@@ -20,8 +20,9 @@ public:
     // Builds the window, runs its start-up and shows it, active.
     WindowDriver();
 
+    // The window object, for its test seams.
     Form1& form() { return form_; }
-    QWidget* window() const { return form_.window.widget(); }
+    QWidget* window() const { return form_.window().widget(); }
 
     template <class T = QWidget>
     T* find(const QString& name) const
@@ -40,6 +41,8 @@ public:
     void type(const QString& keys);
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     QWidget* focus() const;
+    // One tick of the window's clock, as its timer gives it.
+    void tick();
 
     QString text(const QString& name) const { return find<QLineEdit>(name)->text(); }
     // Caption of a label, button, option button or frame.

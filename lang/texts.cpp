@@ -1,0 +1,7 @@
+#include "lang/texts.h"
+
+namespace addizione::lang {
+
+Texts textsFor(const LanguageTable& table, const QString& today) { return {table, table.datePrefix + today}; }
+
+}  // namespace addizione::lang
