@@ -138,6 +138,14 @@ const ControlRow& rowNamed(std::string_view name)
     return *row;
 }
 
+// The name as the control or menu table holds it, which outlives any caller's.
+std::string_view tableName(std::string_view name)
+{
+    const auto menus = menuTable();
+    const auto menu = std::ranges::find(menus, name, &MenuRow::name);
+    return menu != menus.end() ? menu->name : rowNamed(name).name;
+}
+
 }  // namespace
 
 Window::Window() : window_(std::make_unique<QMainWindow>())
@@ -169,7 +177,8 @@ Window::Window() : window_(std::make_unique<QMainWindow>())
         QWidget* widget = createWidget(row, parent);
         widget->setObjectName(fromUtf8(row.name));
         // A box's text is its value, not its name.
-        detail::nameAfterCaption(*widget, row.kind == Kind::TextBox ? QString() : fromUtf8(row.caption));
+        detail::nameAfterCaption(*widget, row.kind == Kind::TextBox ? QString() : fromUtf8(row.caption),
+                                 fromUtf8(row.description));
         if (row.font.face != Face::None)
             widget->setFont(fontFor(row.font));
         writeCaption(*widget, row);
@@ -235,24 +244,47 @@ void Window::show()
 
 void Window::unload() { window_->close(); }
 
+template <class T>
+T* Window::bind(std::string_view name)
+{
+    T* object = find<T>(name);
+    bound_.insert(tableName(name));
+    return object;
+}
+
 // Every push button and line edit of the window is one of the ui subclasses.
-CommandButton Window::commandButton(std::string_view name) const
+CommandButton Window::commandButton(std::string_view name)
 {
-    return CommandButton(static_cast<detail::CommandPushButton*>(find<QPushButton>(name)));
+    return {static_cast<detail::CommandPushButton*>(bind<QPushButton>(name)), fromUtf8(rowNamed(name).description)};
 }
-Frame Window::frame(std::string_view name) const { return Frame(find<QGroupBox>(name)); }
-Label Window::label(std::string_view name) const
+Frame Window::frame(std::string_view name) { return {bind<QGroupBox>(name), fromUtf8(rowNamed(name).description)}; }
+Label Window::label(std::string_view name)
 {
-    return Label(find<QLabel>(name), rowNamed(name).kind == Kind::AutoSizeLabel, detail::speaksToThePupil(name));
+    const ControlRow& row = rowNamed(name);
+    return {bind<QLabel>(name), row.kind == Kind::AutoSizeLabel, row.speaks};
 }
-TextBox Window::textBox(std::string_view name) const
+TextBox Window::textBox(std::string_view name) { return TextBox(static_cast<detail::BoxEdit*>(bind<QLineEdit>(name))); }
+OptionButton Window::optionButton(std::string_view name)
 {
-    return TextBox(static_cast<detail::BoxEdit*>(find<QLineEdit>(name)));
+    return {bind<QRadioButton>(name), fromUtf8(rowNamed(name).description)};
 }
-OptionButton Window::optionButton(std::string_view name) const { return OptionButton(find<QRadioButton>(name)); }
-PictureBox Window::pictureBox(std::string_view name) const { return PictureBox(find<QLabel>(name)); }
-Timer Window::timer(std::string_view name) const { return Timer(find<QTimer>(name)); }
-MenuItem Window::menuItem(std::string_view name) const { return MenuItem(find<QAction>(name)); }
+PictureBox Window::pictureBox(std::string_view name) { return PictureBox(bind<QLabel>(name)); }
+Timer Window::timer(std::string_view name) { return Timer(bind<QTimer>(name)); }
+MenuItem Window::menuItem(std::string_view name) { return MenuItem(bind<QAction>(name)); }
+
+std::vector<std::string_view> Window::unboundControls() const
+{
+    std::vector<std::string_view> unbound;
+    for (const ControlRow& row : controlTable()) {
+        if (!bound_.contains(row.name))
+            unbound.push_back(row.name);
+    }
+    for (const MenuRow& menu : menuTable()) {
+        if (!bound_.contains(menu.name))
+            unbound.push_back(menu.name);
+    }
+    return unbound;
+}
 
 QWidget* Window::widget() const { return window_.get(); }
 
