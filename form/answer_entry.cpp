@@ -30,9 +30,7 @@ void Form1::Text3_KeyPress(ui::KeyCode& KeyAscii)
 // two digits are then typed in their usual order.
 void Form1::piudinove()
 {
-    firstAddend = exercise::numberValue(Text1.text());
-    secondAddend = exercise::numberValue(Text2.text());
-    sum = firstAddend + secondAddend;
+    readAddends();
     firstLen = length16(Text1.text());
     secondLen = length16(Text2.text());
     const auto sumLessOneLength = exercise::plainText(exercise::numberValue(exercise::signedText(sum)) - 1).size();
@@ -85,16 +83,7 @@ void Form1::Text3_Click()
         scrivi2addendo();
         risultato.setCaption({});
     }
-    exercise::atEachPositionPastSecondStop(savedSecond, [this] {
-        Text2.setText({});
-        Text3.setText({});
-        Text2.setEnabled(true);
-        Text3.setEnabled(false);
-        Text2.setFocus();
-        controlla.setEnabled(false);
-        risultato.setCaption({});
-        scrivi2addendo();
-    });
+    exercise::atEachPositionPastSecondStop(savedSecond, [this] { sendBackTo(Text2, Text3, &Form1::scrivi2addendo); });
 }
 
 }  // namespace addizione

@@ -11,9 +11,7 @@ void Form1::controlla_Click()
     domande.setVisible(true);
     questionCount = exercise::countOneMore(questionCount);
     domande.setCaption(texts.questionsWord + exercise::signedText(questionCount));
-    firstAddend = exercise::numberValue(Text1.text());
-    secondAddend = exercise::numberValue(Text2.text());
-    sum = firstAddend + secondAddend;
+    readAddends();
     answer = exercise::numberValue(Text3.text());
     esegui.setEnabled(true);
     if (answer == sum) {
@@ -44,14 +42,19 @@ void Form1::errato()
 
 void Form1::esegui_Click()
 {
-    firstAddend = exercise::numberValue(Text1.text());
-    secondAddend = exercise::numberValue(Text2.text());
-    sum = firstAddend + secondAddend;
+    readAddends();
     sumText = exercise::signedText(sum);
     messaggio.setCaption(texts.sumIsText + sumText);
     Text3.setEnabled(false);
     controlla.setEnabled(false);
     esegui.setEnabled(false);
+}
+
+void Form1::readAddends()
+{
+    firstAddend = exercise::numberValue(Text1.text());
+    secondAddend = exercise::numberValue(Text2.text());
+    sum = firstAddend + secondAddend;
 }
 
 }  // namespace addizione

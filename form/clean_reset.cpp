@@ -4,10 +4,7 @@ namespace addizione {
 
 void Form1::pulisci_Click()
 {
-    Option1.unselect();
-    Option2.unselect();
-    Option3.unselect();
-    Option4.unselect();
+    unselectRanges();
     Text1.setText({});  // each write runs that box's change handler when it held text
     Text2.setText({});
     Text3.setText({});

@@ -13,11 +13,7 @@ void Form1::computer_Click()
     risultato.setVisible(false);
     primoaddendo.setCaption({});
     secondoaddendo.setCaption({});
-    Frame1.setVisible(true);
-    Option1.setVisible(true);
-    Option2.setVisible(true);
-    Option3.setVisible(true);
-    Option4.setVisible(true);
+    showRangePanel(true);
     pulisci.setEnabled(true);
     messGiusto.setVisible(false);
 }

@@ -148,6 +148,10 @@ private:
     void connectEvents();
     // A comma or a full stop in a number box acts as Backspace.
     static void separatorsAsBackspace(ui::KeyCode& key);
+    void unselectRanges();
+    void showRangePanel(bool visible);  // Frame1 and its four options
+    void readAddends();                 // firstAddend, secondAddend and sum from the boxes
+    void sendBackTo(ui::TextBox& addend, ui::TextBox& next, void (Form1::*prompt)());
     void loadLanguage(const lang::LanguageTable& table);
     void showTimeOfDay();
     void drawProblem(Range range);

@@ -41,11 +41,7 @@ void Form1::textInabili()
 void Form1::noframe1()
 {
     Frame3.setVisible(false);
-    Frame1.setVisible(false);
-    Option1.setVisible(false);
-    Option2.setVisible(false);
-    Option3.setVisible(false);
-    Option4.setVisible(false);
+    showRangePanel(false);
 }
 
 void Form1::noframe2()
@@ -66,10 +62,7 @@ void Form1::pulisco()
     Label4.setVisible(true);
     Label5.setVisible(true);
     messaggio.setVisible(false);
-    Option1.unselect();
-    Option2.unselect();
-    Option3.unselect();
-    Option4.unselect();
+    unselectRanges();
     controlla.setCaption(texts.checkText);
     esegui.setCaption(texts.executeText);
     messaggio.setCaption(texts.commentsText);
@@ -77,6 +70,23 @@ void Form1::pulisco()
     esegui.setEnabled(false);
     addendifalsi();
     risultato.setVisible(false);
+}
+
+void Form1::unselectRanges()
+{
+    Option1.unselect();
+    Option2.unselect();
+    Option3.unselect();
+    Option4.unselect();
+}
+
+void Form1::showRangePanel(bool visible)
+{
+    Frame1.setVisible(visible);
+    Option1.setVisible(visible);
+    Option2.setVisible(visible);
+    Option3.setVisible(visible);
+    Option4.setVisible(visible);
 }
 
 }  // namespace addizione

@@ -9,10 +9,7 @@ void Form1::Form_Load()
     window_.setLeft(0);
     window_.setTop(0);
 
-    Option1.unselect();
-    Option2.unselect();
-    Option3.unselect();
-    Option4.unselect();
+    unselectRanges();
 
     Timer1.setInterval(1000);
 
@@ -40,14 +37,7 @@ void Form1::Form_Load()
     risultato.setVisible(false);
 }
 
-void Form1::frame1falso()
-{
-    Frame1.setVisible(false);
-    Option1.setVisible(false);
-    Option2.setVisible(false);
-    Option3.setVisible(false);
-    Option4.setVisible(false);
-}
+void Form1::frame1falso() { showRangePanel(false); }
 
 void Form1::esci_Click() { window_.unload(); }
 
