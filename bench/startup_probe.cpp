@@ -53,7 +53,7 @@ int main(int argc, char* argv[])
         baseline->show();
     } else {
         form = std::make_unique<addizione::Form1>();
-        form->window.widget()->installEventFilter(&firstPaint);
+        form->window().widget()->installEventFilter(&firstPaint);
         form->start();
     }
     return QApplication::exec();
