@@ -30,7 +30,7 @@ const std::map<QString, QStringList> mayInclude = {
     {QStringLiteral("tests"),
      {QStringLiteral("form"), QStringLiteral("ui"), QStringLiteral("lang"), QStringLiteral("exercise")}},
     {QStringLiteral("bench"),
-     {QStringLiteral("tests/window"), QStringLiteral("form"), QStringLiteral("ui"), QStringLiteral("lang"),
+     {QStringLiteral("tests/driver"), QStringLiteral("form"), QStringLiteral("ui"), QStringLiteral("lang"),
       QStringLiteral("exercise")}},
 };
 
@@ -81,7 +81,7 @@ private slots:
         QTest::newRow("the window object includes main's folder") << "form/form1.cpp" << "app/x.h" << false;
         QTest::newRow("a window test includes the window object") << "tests/window/x.cpp" << "form/form1.h" << true;
         QTest::newRow("a logic test includes the adapter") << "tests/logic/x_test.cpp" << "ui/controls.h" << false;
-        QTest::newRow("a benchmark includes the driver") << "bench/x.cpp" << "tests/window/window_driver.h" << true;
+        QTest::newRow("a benchmark includes the driver") << "bench/x.cpp" << "tests/driver/window_driver.h" << true;
     }
 
     void theRuleTellsDownFromUp()

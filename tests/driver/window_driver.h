@@ -66,6 +66,14 @@ public:
     // Pastes through the box's own context menu, as a pupil with a mouse does.
     static void pasteThroughMenu(QLineEdit* box, const QString& text);
 
+    // Raw events, as a platform delivers them, for what QTest's key clicks
+    // cannot say: a key press and release carrying the given text (any 16-bit
+    // code, or the text X sends with a control chord), text committed by an
+    // input method, and text dropped with the mouse.
+    static void sendKey(QWidget* target, Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers = {});
+    static void commitFromInputMethod(QLineEdit* box, const QString& text);
+    static void dropOn(QLineEdit* box, const QString& text);
+
 private:
     Form1 form_;
 };

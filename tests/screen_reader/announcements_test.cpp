@@ -3,7 +3,7 @@
 // the sum, each as it changes; and nothing from the other labels. Run through with_accessibility_bus.sh, so that Qt's
 // accessibility is active as under a real screen reader.
 
-#include "tests/window/window_driver.h"
+#include "window_driver.h"
 
 #include <QAccessible>
 #include <QTest>

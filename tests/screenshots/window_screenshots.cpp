@@ -4,7 +4,7 @@
 // scripts/screenshots runs it.
 // Usage: window_screenshots OUTPUT_FOLDER [NAME_SUFFIX]
 
-#include "tests/window/window_driver.h"
+#include "window_driver.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,9 +2,9 @@
 // control table, with callbacks of the test's own in place of the handlers.
 
 #include "ui/window.h"
+#include "window_driver.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +17,7 @@
 using addizione::ui::KeyCode;
 using addizione::ui::TextBox;
 using addizione::ui::Window;
+using addizione::testing::WindowDriver;
 
 class AdapterTest : public QObject {
     Q_OBJECT
@@ -35,14 +36,6 @@ class AdapterTest : public QObject {
         text3.setVisible(true);
         text3.setFocus();
         return text3;
-    }
-
-    void send(QWidget* target, Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers = {})
-    {
-        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-        QApplication::sendEvent(target, &press);
-        QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
-        QApplication::sendEvent(target, &release);
     }
 
 private slots:
@@ -115,7 +108,7 @@ private slots:
             QTest::keyClick(box, key);
         QTest::keyClick(box, Qt::Key_Home);
         QTest::keyClick(box, Qt::Key_Delete);               // QTest sends the text "\x7f"
-        send(box, Qt::Key_Delete, QStringLiteral("\x7f"));  // as a real X server does
+        WindowDriver::sendKey(box, Qt::Key_Delete, QStringLiteral("\x7f"));  // as a real X server does
         QCOMPARE(keys.size(), std::size_t(0));
         QCOMPARE(box->text(), QStringLiteral("3"));
     }
@@ -125,7 +118,7 @@ private slots:
         TextBox text3 = openBox();
         text3.onKeyPress([&](KeyCode& key) { keys.push_back(key); });
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);          // QTest's text: "v"
-        send(box, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);  // X's text
+        WindowDriver::sendKey(box, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);  // X's text
         QTest::keyClick(box, Qt::Key_Return);
         QTest::keyClick(box, Qt::Key_Escape);
         QTest::keyClick(box, Qt::Key_Backspace);

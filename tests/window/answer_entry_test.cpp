@@ -3,6 +3,7 @@
 // empties the box; the box locks at six characters; a click empties it.
 
 #include "control_names.h"
+#include "italian.h"
 #include "window_driver.h"
 
 #include <QTest>
@@ -10,6 +11,7 @@
 #include <memory>
 
 using addizione::testing::WindowDriver;
+namespace italian = addizione::testing::italian;
 using namespace addizione::testing::controls;
 
 class AnswerEntryTest : public QObject {
@@ -31,10 +33,10 @@ class AnswerEntryTest : public QObject {
     {
         QCOMPARE(driver->text(text3), QString());
         QVERIFY(driver->shown(resultPrompt));
-        QCOMPARE(driver->caption(resultPrompt), QStringLiteral("Scrivi il risultato "));
+        QCOMPARE(driver->caption(resultPrompt), italian::writeResult);
         QVERIFY(!driver->enabled(check));
         QVERIFY(!driver->enabled(execute));
-        QCOMPARE(driver->caption(message), QStringLiteral(" Leggi qui le mie osservazioni"));
+        QCOMPARE(driver->caption(message), italian::comments);
     }
 
 private slots:
@@ -80,11 +82,11 @@ private slots:
     void firstDigitShowsNowCheckAndUnlocksCheck()
     {
         problem(9, 8);
-        QCOMPARE(driver->caption(resultPrompt), QStringLiteral("Scrivi il risultato "));
+        QCOMPARE(driver->caption(resultPrompt), italian::writeResult);
         QVERIFY(!driver->enabled(check));
         driver->type(QStringLiteral("7"));
         QVERIFY(driver->shown(resultPrompt));
-        QCOMPARE(driver->caption(resultPrompt), QStringLiteral(" ora controlla"));
+        QCOMPARE(driver->caption(resultPrompt), italian::nowCheck);
         QVERIFY(driver->enabled(check));
         QVERIFY(!driver->enabled(execute));
     }
@@ -129,7 +131,7 @@ private slots:
         QTest::keyClick(driver->window(), Qt::Key_Return);
         QCOMPARE(driver->text(text3), QStringLiteral("654321"));
         driver->click(check);
-        QCOMPARE(driver->caption(QStringLiteral("domande")), QStringLiteral("Domande 1"));
+        QCOMPARE(driver->caption(QStringLiteral("domande")), italian::questionsOne);
     }
 
     void backspaceCommaAndFullStopWithTheCaretInFrontRemoveNothing_data()
@@ -149,7 +151,7 @@ private slots:
         driver->key(key);
         QCOMPARE(driver->text(text3), QStringLiteral("68"));
         QVERIFY(driver->enabled(check));
-        QCOMPARE(driver->caption(resultPrompt), QStringLiteral(" ora controlla"));
+        QCOMPARE(driver->caption(resultPrompt), italian::nowCheck);
         // The key was taken as Backspace: the change Delete makes next is
         // judged by it, not by a digit, and empties the box.
         driver->key(Qt::Key_Delete);
@@ -238,7 +240,7 @@ private slots:
         driver->type(typed);
         if (checked) {
             driver->click(check);
-            QCOMPARE(driver->caption(message), QStringLiteral("Non va bene, riprova oppure clicca su Esegui"));
+            QCOMPARE(driver->caption(message), italian::wrong);
             QVERIFY(driver->enabled(execute));
         }
         driver->click(text3);
@@ -321,7 +323,7 @@ private slots:
             QVERIFY(driver->enabled(text2));
             QVERIFY(!driver->enabled(text3));
             QVERIFY(!driver->enabled(check));
-            QCOMPARE(driver->caption(QStringLiteral("secondoaddendo")), QStringLiteral("Scrivi il secondo addendo"));
+            QCOMPARE(driver->caption(QStringLiteral("secondoaddendo")), italian::writeSecond);
             QCOMPARE(driver->caption(resultPrompt), QString());
         } else {
             QCOMPARE(driver->focus()->objectName(), text3);

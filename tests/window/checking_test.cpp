@@ -2,6 +2,7 @@
 // sum after a wrong answer. Captions are composed from the language's texts.
 
 #include "control_names.h"
+#include "italian.h"
 #include "window_driver.h"
 
 #include <QTest>
@@ -9,6 +10,7 @@
 #include <memory>
 
 using addizione::testing::WindowDriver;
+namespace italian = addizione::testing::italian;
 using namespace addizione::testing::controls;
 
 class CheckingTest : public QObject {
@@ -91,12 +93,12 @@ private slots:
     {
         nineAndEight();
         checkWrongSixteen();
-        QCOMPARE(driver->caption(questions), QStringLiteral("Domande 1"));
-        QCOMPARE(driver->caption(errors), QStringLiteral("Errori   1"));
+        QCOMPARE(driver->caption(questions), italian::questionsOne);
+        QCOMPARE(driver->caption(errors), italian::errorsOne);
         QVERIFY(driver->shown(questions));
         QVERIFY(driver->shown(errors));
         QVERIFY(driver->shown(message));
-        QCOMPARE(driver->caption(message), QStringLiteral("Non va bene, riprova oppure clicca su Esegui"));
+        QCOMPARE(driver->caption(message), italian::wrong);
         QCOMPARE(driver->text(text3), QStringLiteral("16"));
         QVERIFY(driver->enabled(text3));
         QVERIFY(!driver->enabled(check));
@@ -111,9 +113,9 @@ private slots:
         QVERIFY(driver->enabled(check));
         driver->click(check);
         QCOMPARE(driver->caption(questions), QStringLiteral("Domande 2"));
-        QCOMPARE(driver->caption(errors), QStringLiteral("Errori   1"));
+        QCOMPARE(driver->caption(errors), italian::errorsOne);
         QVERIFY(driver->shown(praise));
-        QCOMPARE(driver->caption(praise), QStringLiteral("L'operazione era giusta: 9 + 8 = 17"));
+        QCOMPARE(driver->caption(praise), italian::praiseFor9And8);
         QVERIFY(!driver->shown(message));
         QVERIFY(!driver->enabled(check));
         QVERIFY(!driver->enabled(execute));
@@ -135,7 +137,7 @@ private slots:
         QCOMPARE(driver->caption(execute), QStringLiteral("Esegui"));
         QVERIFY(driver->enabled(clean));
         QVERIFY(!driver->shown(message));
-        QCOMPARE(driver->caption(message), QStringLiteral(" Leggi qui le mie osservazioni"));
+        QCOMPARE(driver->caption(message), italian::comments);
         QVERIFY(!driver->shown(resultPrompt));
         QCOMPARE(driver->caption(QStringLiteral("primoaddendo")), QStringLiteral(" "));
         QCOMPARE(driver->caption(QStringLiteral("secondoaddendo")), QStringLiteral(" "));
@@ -144,7 +146,7 @@ private slots:
         QVERIFY(driver->shown(QStringLiteral("Label4")));
         QVERIFY(driver->shown(QStringLiteral("Label5")));
         QVERIFY(driver->shown(errors));
-        QCOMPARE(driver->caption(errors), QStringLiteral("Errori 0"));
+        QCOMPARE(driver->caption(errors), italian::errorsZero);
     }
 
     // The values are compared; the praise repeats the boxes as they stand.
@@ -155,13 +157,13 @@ private slots:
         QCOMPARE(driver->text(text3), QStringLiteral("017"));
         driver->click(check);
         QCOMPARE(driver->caption(praise), QStringLiteral("L'operazione era giusta: 9 + 8 = 017"));
-        QCOMPARE(driver->caption(errors), QStringLiteral("Errori 0"));  // no error counted
+        QCOMPARE(driver->caption(errors), italian::errorsZero);  // no error counted
 
         driver->computerProblem(5, 5);
         driver->type(QStringLiteral("10"));
         QCOMPARE(driver->text(text3), QStringLiteral("01"));
         driver->click(check);
-        QCOMPARE(driver->caption(errors), QStringLiteral("Errori   1"));
+        QCOMPARE(driver->caption(errors), italian::errorsOne);
     }
 
     void executeShowsTheSumOfTheBoxesUngroupedAndClosesTheProblem()
@@ -186,10 +188,10 @@ private slots:
         driver->type(QStringLiteral("16"));
         driver->find(check)->setFocus();
         driver->key(Qt::Key_Return);  // wrong: Check locks and lets the focus go
-        QCOMPARE(driver->caption(message), QStringLiteral("Non va bene, riprova oppure clicca su Esegui"));
+        QCOMPARE(driver->caption(message), italian::wrong);
         QCOMPARE(driver->focus(), nullptr);
         driver->key(Qt::Key_Return);  // reaches no button: Execute is not pressed
-        QCOMPARE(driver->caption(message), QStringLiteral("Non va bene, riprova oppure clicca su Esegui"));
+        QCOMPARE(driver->caption(message), italian::wrong);
         QVERIFY(driver->enabled(execute));
     }
 

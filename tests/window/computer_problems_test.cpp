@@ -3,6 +3,7 @@
 
 #include "exercise/random_source.h"
 #include "control_names.h"
+#include "italian.h"
 #include "window_driver.h"
 
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <vector>
 
 using addizione::testing::WindowDriver;
+namespace italian = addizione::testing::italian;
 using namespace addizione::testing::controls;
 
 namespace {
@@ -120,7 +122,7 @@ private slots:
         QCOMPARE(driver->text(text3), QString());
         QCOMPARE(driver->focus()->objectName(), text3);
         QVERIFY(driver->shown(resultPrompt));
-        QCOMPARE(driver->caption(resultPrompt), QStringLiteral("Scrivi il risultato "));
+        QCOMPARE(driver->caption(resultPrompt), italian::writeResult);
         QCOMPARE(driver->caption(QStringLiteral("secondoaddendo")), QString());
         QVERIFY(!driver->enabled(check));
     }
@@ -209,7 +211,7 @@ private slots:
         QVERIFY(!driver->enabled(check));
         QVERIFY(!driver->enabled(execute));
         QVERIFY(driver->shown(resultPrompt));
-        QCOMPARE(driver->caption(resultPrompt), QStringLiteral("Scrivi il risultato "));
+        QCOMPARE(driver->caption(resultPrompt), italian::writeResult);
     }
 
     // Emptying the result box puts the idle text on the message label, which
@@ -232,7 +234,7 @@ private slots:
         QVERIFY(driver->shown(message));
         driver->click(QStringLiteral("Option1"));
         QVERIFY(driver->shown(message));
-        QCOMPARE(driver->caption(message), QStringLiteral(" Leggi qui le mie osservazioni"));
+        QCOMPARE(driver->caption(message), italian::comments);
         QVERIFY(!driver->enabled(execute));
         QVERIFY(driver->enabled(text3));
     }
@@ -242,7 +244,7 @@ private slots:
         driver->computerProblem(9, 8);
         driver->type(QStringLiteral("17"));
         driver->click(check);
-        QCOMPARE(driver->caption(praise), QStringLiteral("L'operazione era giusta: 9 + 8 = 17"));
+        QCOMPARE(driver->caption(praise), italian::praiseFor9And8);
         driver->click(QStringLiteral("Option2"));
         QCOMPARE(driver->caption(praise), QString());
     }

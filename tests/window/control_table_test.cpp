@@ -8,6 +8,8 @@
 
 #include <QTest>
 
+#include <memory>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -17,12 +19,16 @@ namespace ui = addizione::ui;
 class ControlTableTest : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<WindowDriver> driver;
+
 private slots:
+    void init() { driver = std::make_unique<WindowDriver>(); }
+    void cleanup() { driver.reset(); }
+
     void everyRowIsBoundToTheWindowObject()
     {
-        WindowDriver driver;
         QStringList unbound;
-        for (std::string_view name : driver.form().window().unboundControls())
+        for (std::string_view name : driver->form().window().unboundControls())
             unbound << QString::fromUtf8(name.data(), qsizetype(name.size()));
         QVERIFY2(unbound.isEmpty(), qPrintable(unbound.join(u", ")));
     }

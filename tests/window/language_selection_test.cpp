@@ -5,6 +5,7 @@
 #include "lang/locale_texts.h"
 #include "ui/control_table.h"
 #include "control_names.h"
+#include "italian.h"
 #include "window_driver.h"
 
 #include <QLocale>
@@ -13,6 +14,7 @@
 #include <memory>
 
 using addizione::testing::WindowDriver;
+namespace italian = addizione::testing::italian;
 using namespace addizione::testing::controls;
 
 namespace {
@@ -96,8 +98,8 @@ private slots:
         QVERIFY(!driver->selected(QStringLiteral("computer")));
         for (const QString& box : {text1, text2, text3})
             QCOMPARE(driver->text(box), QString());
-        QCOMPARE(driver->caption(QStringLiteral("domande")), QStringLiteral("Domande 0"));
-        QCOMPARE(driver->caption(QStringLiteral("errori")), QStringLiteral("Errori 0"));
+        QCOMPARE(driver->caption(QStringLiteral("domande")), italian::questionsZero);
+        QCOMPARE(driver->caption(QStringLiteral("errori")), italian::errorsZero);
     }
 
     void theChosenButtonTakesTheFocusAwayWithItsPanel()
@@ -208,14 +210,14 @@ private slots:
         driver->clickMenu(QStringLiteral("italiano"));
         QVERIFY(!driver->shown(QStringLiteral("messGiusto")));
         QVERIFY(!driver->shown(QStringLiteral("domande")));
-        QCOMPARE(driver->caption(QStringLiteral("domande")), QStringLiteral("Domande 0"));
+        QCOMPARE(driver->caption(QStringLiteral("domande")), italian::questionsZero);
         QCOMPARE(driver->caption(QStringLiteral("Label4")), QStringLiteral("Addizioni"));
         QCOMPARE(driver->text(text3), QString());
         // Counting starts again from one.
         driver->computerProblem(9, 8);
         driver->type(QStringLiteral("17"));
         driver->click(QStringLiteral("controlla"));
-        QCOMPARE(driver->caption(QStringLiteral("domande")), QStringLiteral("Domande 1"));
+        QCOMPARE(driver->caption(QStringLiteral("domande")), italian::questionsOne);
     }
 
     void resetKeepsItsEnabledState()

@@ -50,9 +50,9 @@ private slots:
             QWidget* widget = driver->find(name);
             const QString container = row.container.empty() ? QStringLiteral("client") : nameOf(row.container);
             QCOMPARE(widget->parentWidget()->objectName(), container);
-            QCOMPARE(widget->pos(), QPoint(row.left / 15, row.top / 15));
+            QCOMPARE(widget->pos(), QPoint(row.left / ui::twipsPerPixel, row.top / ui::twipsPerPixel));
             if (row.kind != ui::Kind::AutoSizeLabel)
-                QCOMPARE(widget->size(), QSize(row.width / 15, row.height / 15));
+                QCOMPARE(widget->size(), QSize(row.width / ui::twipsPerPixel, row.height / ui::twipsPerPixel));
         }
     }
 
@@ -90,7 +90,7 @@ private slots:
         driver->click(QStringLiteral("cmdItaliano"));  // takes the language panel away
         QWidget* client = static_cast<QMainWindow*>(driver->window())->centralWidget();
         const auto ownerAt = [&](int twipsLeft) {
-            return client->childAt(twipsLeft / 15, 6800 / 15)->objectName();
+            return client->childAt(twipsLeft / ui::twipsPerPixel, 6800 / ui::twipsPerPixel)->objectName();
         };
         QCOMPARE(ownerAt(1800), QStringLiteral("controlla"));  // over pulisci's right edge
         QCOMPARE(ownerAt(3360), QStringLiteral("esegui"));

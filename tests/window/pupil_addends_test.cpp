@@ -3,19 +3,23 @@
 // most; a click in the next box sends an unusable addend back to be retyped.
 // All in Italian unless a row says otherwise.
 
+#include "italian.h"
 #include "window_driver.h"
 
 #include <QTest>
 
+#include <memory>
+
 #include <algorithm>
 
 using addizione::testing::WindowDriver;
+namespace italian = addizione::testing::italian;
 
 namespace {
 
-const QString writeFirst = QStringLiteral("Scrivi il primo addendo");
-const QString writeSecond = QStringLiteral("Scrivi il secondo addendo");
-const QString writeResult = QStringLiteral("Scrivi il risultato ");
+const QString writeFirst = italian::writeFirst;
+const QString writeSecond = italian::writeSecond;
+const QString writeResult = italian::writeResult;
 
 // Italian, then the pupil's mode: the focus is in the first addend box.
 void startPupilMode(WindowDriver& driver)
@@ -51,59 +55,63 @@ bool markerShown(const WindowDriver& driver, int row)
 class PupilAddendsTest : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<WindowDriver> driver;
+
 private slots:
+    void init() { driver = std::make_unique<WindowDriver>(); }
+    void cleanup() { driver.reset(); }
+
     void guidedFlowFromTheFirstAddendToThePraise()
     {
-        WindowDriver driver;
-        startPupilMode(driver);
-        QCOMPARE(driver.caption("primoaddendo"), writeFirst);
-        QVERIFY(markerShown(driver, 0));
-        QVERIFY(!markerShown(driver, 1));
-        QVERIFY(!markerShown(driver, 2));
-        QCOMPARE(driver.focus(), driver.find("Text1"));
+        startPupilMode(*driver);
+        QCOMPARE(driver->caption("primoaddendo"), writeFirst);
+        QVERIFY(markerShown(*driver, 0));
+        QVERIFY(!markerShown(*driver, 1));
+        QVERIFY(!markerShown(*driver, 2));
+        QCOMPARE(driver->focus(), driver->find("Text1"));
         for (const char* box : {"Text2", "Text3"}) {
-            QVERIFY(driver.shown(box));
-            QVERIFY(!driver.enabled(box));
+            QVERIFY(driver->shown(box));
+            QVERIFY(!driver->enabled(box));
         }
-        QVERIFY(!driver.shown("Frame3"));
-        QVERIFY(!driver.shown("Frame1"));
-        QVERIFY(driver.enabled("pulisci"));
+        QVERIFY(!driver->shown("Frame3"));
+        QVERIFY(!driver->shown("Frame1"));
+        QVERIFY(driver->enabled("pulisci"));
 
-        driver.type("5");
-        QCOMPARE(driver.caption("primoaddendo"), QString());
-        QCOMPARE(driver.caption("secondoaddendo"), writeSecond);
-        QVERIFY(driver.enabled("Text2"));
-        QVERIFY(markerShown(driver, 1));
-        driver.type("7");
-        QCOMPARE(driver.text("Text1"), QStringLiteral("57"));
-        QCOMPARE(driver.focus(), driver.find("Text1"));
+        driver->type("5");
+        QCOMPARE(driver->caption("primoaddendo"), QString());
+        QCOMPARE(driver->caption("secondoaddendo"), writeSecond);
+        QVERIFY(driver->enabled("Text2"));
+        QVERIFY(markerShown(*driver, 1));
+        driver->type("7");
+        QCOMPARE(driver->text("Text1"), QStringLiteral("57"));
+        QCOMPARE(driver->focus(), driver->find("Text1"));
 
-        driver.click("Text2");
-        QVERIFY(!driver.enabled("Text1"));
-        QCOMPARE(driver.focus(), driver.find("Text2"));
-        QVERIFY(!driver.shown("risultato"));
-        driver.type("6");
-        QVERIFY(markerShown(driver, 2));
-        QVERIFY(driver.shown("risultato"));
-        QCOMPARE(driver.caption("risultato"), writeResult);
-        QCOMPARE(driver.caption("secondoaddendo"), QString());
-        QVERIFY(driver.enabled("Text3"));
-        driver.type("8");
-        QCOMPARE(driver.text("Text2"), QStringLiteral("68"));
+        driver->click("Text2");
+        QVERIFY(!driver->enabled("Text1"));
+        QCOMPARE(driver->focus(), driver->find("Text2"));
+        QVERIFY(!driver->shown("risultato"));
+        driver->type("6");
+        QVERIFY(markerShown(*driver, 2));
+        QVERIFY(driver->shown("risultato"));
+        QCOMPARE(driver->caption("risultato"), writeResult);
+        QCOMPARE(driver->caption("secondoaddendo"), QString());
+        QVERIFY(driver->enabled("Text3"));
+        driver->type("8");
+        QCOMPARE(driver->text("Text2"), QStringLiteral("68"));
 
-        driver.click("Text3");
-        QVERIFY(!driver.enabled("Text2"));
-        QCOMPARE(driver.focus(), driver.find("Text3"));
-        driver.type("512");
-        QCOMPARE(driver.text("Text3"), QStringLiteral("125"));
-        QCOMPARE(driver.caption("risultato"), QStringLiteral(" ora controlla"));
+        driver->click("Text3");
+        QVERIFY(!driver->enabled("Text2"));
+        QCOMPARE(driver->focus(), driver->find("Text3"));
+        driver->type("512");
+        QCOMPARE(driver->text("Text3"), QStringLiteral("125"));
+        QCOMPARE(driver->caption("risultato"), italian::nowCheck);
 
-        driver.click("controlla");
-        QVERIFY(driver.shown("messGiusto"));
-        QCOMPARE(driver.caption("messGiusto"), QStringLiteral("L'operazione era giusta: 57 + 68 = 125"));
-        QCOMPARE(driver.caption("domande"), QStringLiteral("Domande 1"));
+        driver->click("controlla");
+        QVERIFY(driver->shown("messGiusto"));
+        QCOMPARE(driver->caption("messGiusto"), QStringLiteral("L'operazione era giusta: 57 + 68 = 125"));
+        QCOMPARE(driver->caption("domande"), italian::questionsOne);
         for (int row = 0; row < 3; ++row)
-            QVERIFY(markerShown(driver, row));
+            QVERIFY(markerShown(*driver, row));
     }
 
     // ownPrompt is the prompt beside the box typed in; nextPrompt the one that
@@ -157,22 +165,21 @@ private slots:
         QFETCH(QString, nextPrompt);
         QFETCH(bool, nextOpen);
 
-        WindowDriver driver;
-        startPupilMode(driver);
+        startPupilMode(*driver);
         const bool first = box == QLatin1String("Text1");
         if (!first)
-            play(driver, {"5", "@Text2"});
-        driver.type(keys);
+            play(*driver, {"5", "@Text2"});
+        driver->type(keys);
 
-        QCOMPARE(driver.text(box), text);
-        QCOMPARE(driver.enabled(box), boxOpen);
-        QCOMPARE(driver.caption(first ? "primoaddendo" : "secondoaddendo"), ownPrompt);
-        QCOMPARE(driver.caption(first ? "secondoaddendo" : "risultato"), nextPrompt);
+        QCOMPARE(driver->text(box), text);
+        QCOMPARE(driver->enabled(box), boxOpen);
+        QCOMPARE(driver->caption(first ? "primoaddendo" : "secondoaddendo"), ownPrompt);
+        QCOMPARE(driver->caption(first ? "secondoaddendo" : "risultato"), nextPrompt);
         const QString next = first ? QStringLiteral("Text2") : QStringLiteral("Text3");
-        QCOMPARE(driver.enabled(next), nextOpen);
-        QCOMPARE(markerShown(driver, first ? 1 : 2), nextOpen);
+        QCOMPARE(driver->enabled(next), nextOpen);
+        QCOMPARE(markerShown(*driver, first ? 1 : 2), nextOpen);
         if (!first)
-            QVERIFY(!driver.enabled("Text1"));
+            QVERIFY(!driver->enabled("Text1"));
     }
 
     // A click in Text2 checks the first addend as last accepted: a value of 0
@@ -205,22 +212,21 @@ private slots:
         QFETCH(QString, firstPrompt);
         QFETCH(QString, secondPrompt);
 
-        WindowDriver driver;
-        startPupilMode(driver);
-        driver.type(keys);
+        startPupilMode(*driver);
+        driver->type(keys);
         if (!pasted.isEmpty())
-            pasteInto(driver, "Text1", pasted);
-        const QString typed = driver.text("Text1");
-        driver.click("Text2");
+            pasteInto(*driver, "Text1", pasted);
+        const QString typed = driver->text("Text1");
+        driver->click("Text2");
 
-        QCOMPARE(driver.text("Text1"), sentBack ? QString() : typed);
-        QCOMPARE(driver.enabled("Text1"), sentBack);
-        QCOMPARE(driver.enabled("Text2"), !sentBack);
-        QCOMPARE(driver.focus(), driver.find(sentBack ? "Text1" : "Text2"));
-        QCOMPARE(driver.caption("primoaddendo"), firstPrompt);
-        QCOMPARE(driver.caption("secondoaddendo"), secondPrompt);
-        QVERIFY(markerShown(driver, 1));
-        QVERIFY(!driver.enabled("Text3"));
+        QCOMPARE(driver->text("Text1"), sentBack ? QString() : typed);
+        QCOMPARE(driver->enabled("Text1"), sentBack);
+        QCOMPARE(driver->enabled("Text2"), !sentBack);
+        QCOMPARE(driver->focus(), driver->find(sentBack ? "Text1" : "Text2"));
+        QCOMPARE(driver->caption("primoaddendo"), firstPrompt);
+        QCOMPARE(driver->caption("secondoaddendo"), secondPrompt);
+        QVERIFY(markerShown(*driver, 1));
+        QVERIFY(!driver->enabled("Text3"));
     }
 
     // A click in Text3 checks the second addend the same way; a usable one
@@ -245,68 +251,65 @@ private slots:
         QFETCH(QString, pasted);
         QFETCH(bool, sentBack);
 
-        WindowDriver driver;
-        startPupilMode(driver);
-        play(driver, {"57", "@Text2", keys});
+        startPupilMode(*driver);
+        play(*driver, {"57", "@Text2", keys});
         if (!pasted.isEmpty())
-            pasteInto(driver, "Text2", pasted);
-        const QString typed = driver.text("Text2");
-        driver.click("Text3");
+            pasteInto(*driver, "Text2", pasted);
+        const QString typed = driver->text("Text2");
+        driver->click("Text3");
 
-        QCOMPARE(driver.text("Text1"), QStringLiteral("57"));
-        QVERIFY(!driver.enabled("Text1"));
-        QCOMPARE(driver.text("Text2"), sentBack ? QString() : typed);
-        QCOMPARE(driver.enabled("Text2"), sentBack);
-        QCOMPARE(driver.text("Text3"), QString());
-        QCOMPARE(driver.enabled("Text3"), !sentBack);
-        QCOMPARE(driver.focus(), driver.find(sentBack ? "Text2" : "Text3"));
-        QCOMPARE(driver.caption("secondoaddendo"), sentBack ? writeSecond : QString());
-        QCOMPARE(driver.caption("risultato"), sentBack ? QString() : writeResult);
-        QVERIFY(!driver.enabled("controlla"));
-        QVERIFY(markerShown(driver, 2));
+        QCOMPARE(driver->text("Text1"), QStringLiteral("57"));
+        QVERIFY(!driver->enabled("Text1"));
+        QCOMPARE(driver->text("Text2"), sentBack ? QString() : typed);
+        QCOMPARE(driver->enabled("Text2"), sentBack);
+        QCOMPARE(driver->text("Text3"), QString());
+        QCOMPARE(driver->enabled("Text3"), !sentBack);
+        QCOMPARE(driver->focus(), driver->find(sentBack ? "Text2" : "Text3"));
+        QCOMPARE(driver->caption("secondoaddendo"), sentBack ? writeSecond : QString());
+        QCOMPARE(driver->caption("risultato"), sentBack ? QString() : writeResult);
+        QVERIFY(!driver->enabled("controlla"));
+        QVERIFY(markerShown(*driver, 2));
     }
 
     // Tab reaches the next box without a click: the box before stays open
     // until the new box's first change, and a 0 is not sent back.
     void tabIntoTheNextBoxRaisesNoClick()
     {
-        WindowDriver driver;
-        startPupilMode(driver);
-        driver.type("0");
-        driver.key(Qt::Key_Tab);
-        QCOMPARE(driver.focus(), driver.find("Text2"));
-        QCOMPARE(driver.text("Text1"), QStringLiteral("0"));
-        QVERIFY(driver.enabled("Text1"));
+        startPupilMode(*driver);
+        driver->type("0");
+        driver->key(Qt::Key_Tab);
+        QCOMPARE(driver->focus(), driver->find("Text2"));
+        QCOMPARE(driver->text("Text1"), QStringLiteral("0"));
+        QVERIFY(driver->enabled("Text1"));
 
-        driver.type("0");
-        QVERIFY(!driver.enabled("Text1"));
-        driver.key(Qt::Key_Tab);
-        QCOMPARE(driver.focus(), driver.find("Text3"));
-        QCOMPARE(driver.text("Text2"), QStringLiteral("0"));
-        QVERIFY(driver.enabled("Text2"));
+        driver->type("0");
+        QVERIFY(!driver->enabled("Text1"));
+        driver->key(Qt::Key_Tab);
+        QCOMPARE(driver->focus(), driver->find("Text3"));
+        QCOMPARE(driver->text("Text2"), QStringLiteral("0"));
+        QVERIFY(driver->enabled("Text2"));
 
-        driver.type("0");
-        QVERIFY(!driver.enabled("Text2"));
-        driver.click("controlla");
-        QCOMPARE(driver.caption("messGiusto"), QStringLiteral("L'operazione era giusta: 0 + 0 = 0"));
+        driver->type("0");
+        QVERIFY(!driver->enabled("Text2"));
+        driver->click("controlla");
+        QCOMPARE(driver->caption("messGiusto"), QStringLiteral("L'operazione era giusta: 0 + 0 = 0"));
     }
 
     void markersStayShownOnceShown()
     {
-        WindowDriver driver;
-        startPupilMode(driver);
-        play(driver, {"5", "@Text2", "7"});
-        const auto allShown = [&] { return markerShown(driver, 0) && markerShown(driver, 1) && markerShown(driver, 2); };
+        startPupilMode(*driver);
+        play(*driver, {"5", "@Text2", "7"});
+        const auto allShown = [&] { return markerShown(*driver, 0) && markerShown(*driver, 1) && markerShown(*driver, 2); };
         QVERIFY(allShown());
-        driver.click("computer");
+        driver->click("computer");
         QVERIFY(allShown());
-        driver.click("Option1");
+        driver->click("Option1");
         QVERIFY(allShown());
-        driver.click("pulisci");
+        driver->click("pulisci");
         QVERIFY(allShown());
-        driver.click("Azzera");
+        driver->click("Azzera");
         QVERIFY(allShown());
-        driver.clickMenu("English");
+        driver->clickMenu("English");
         QVERIFY(allShown());
     }
 
@@ -338,24 +341,23 @@ private slots:
         QFETCH(QString, secondPrompt);
         QFETCH(bool, praiseShown);
 
-        WindowDriver driver;
-        startPupilMode(driver);
-        driver.click("pulisci");
-        play(driver, steps);
-        driver.click("Azzera");
-        QVERIFY(!driver.selected("sceltamia"));
-        driver.click("sceltamia");
+        startPupilMode(*driver);
+        driver->click("pulisci");
+        play(*driver, steps);
+        driver->click("Azzera");
+        QVERIFY(!driver->selected("sceltamia"));
+        driver->click("sceltamia");
 
-        QCOMPARE(driver.caption("secondoaddendo"), secondPrompt);
-        QCOMPARE(driver.shown("messGiusto"), praiseShown);
-        QCOMPARE(driver.caption("primoaddendo"), writeFirst);
-        QCOMPARE(driver.caption("risultato"), QString());
+        QCOMPARE(driver->caption("secondoaddendo"), secondPrompt);
+        QCOMPARE(driver->shown("messGiusto"), praiseShown);
+        QCOMPARE(driver->caption("primoaddendo"), writeFirst);
+        QCOMPARE(driver->caption("risultato"), QString());
         for (const char* box : {"Text1", "Text2", "Text3"})
-            QCOMPARE(driver.text(box), QString());
-        QVERIFY(driver.enabled("Text1"));
-        QVERIFY(!driver.enabled("Text2"));
-        QVERIFY(!driver.enabled("Text3"));
-        QCOMPARE(driver.focus(), driver.find("Text1"));
+            QCOMPARE(driver->text(box), QString());
+        QVERIFY(driver->enabled("Text1"));
+        QVERIFY(!driver->enabled("Text2"));
+        QVERIFY(!driver->enabled("Text3"));
+        QCOMPARE(driver->focus(), driver->find("Text1"));
     }
 
     // Coming from the computer's mode the boxes are emptied before the mode
@@ -363,22 +365,21 @@ private slots:
     // result box's shows its prompt, whose caption is blanked afterwards.
     void pupilModeAfterAComputerProblem()
     {
-        WindowDriver driver;
-        driver.chooseLanguage();
-        driver.computerProblem(9, 8);
-        driver.type("71");
-        driver.click("sceltamia");
+        driver->chooseLanguage();
+        driver->computerProblem(9, 8);
+        driver->type("71");
+        driver->click("sceltamia");
 
-        QVERIFY(markerShown(driver, 0));
-        QVERIFY(!markerShown(driver, 1));
-        QVERIFY(!markerShown(driver, 2));
-        QCOMPARE(driver.caption("primoaddendo"), writeFirst);
-        QCOMPARE(driver.caption("secondoaddendo"), QStringLiteral(" "));
-        QVERIFY(driver.shown("risultato"));
-        QCOMPARE(driver.caption("risultato"), QString());
-        QVERIFY(driver.enabled("Text1"));
-        QVERIFY(!driver.enabled("Text2"));
-        QVERIFY(!driver.shown("Frame1"));
+        QVERIFY(markerShown(*driver, 0));
+        QVERIFY(!markerShown(*driver, 1));
+        QVERIFY(!markerShown(*driver, 2));
+        QCOMPARE(driver->caption("primoaddendo"), writeFirst);
+        QCOMPARE(driver->caption("secondoaddendo"), QStringLiteral(" "));
+        QVERIFY(driver->shown("risultato"));
+        QCOMPARE(driver->caption("risultato"), QString());
+        QVERIFY(driver->enabled("Text1"));
+        QVERIFY(!driver->enabled("Text2"));
+        QVERIFY(!driver->shown("Frame1"));
     }
 
     // The language choice empties Text1 while the mode is still the pupil's
@@ -386,27 +387,26 @@ private slots:
     // new language, beside the Choice panel.
     void languageChoiceAfterOneDigitOfTheFirstAddend()
     {
-        WindowDriver driver;
-        startPupilMode(driver);
-        driver.type("5");
-        driver.clickMenu("English");
+        startPupilMode(*driver);
+        driver->type("5");
+        driver->clickMenu("English");
 
-        QCOMPARE(driver.text("Text1"), QString());
-        QCOMPARE(driver.caption("secondoaddendo"), QStringLiteral("Write the Second addendum"));
-        QCOMPARE(driver.caption("primoaddendo"), QString());
+        QCOMPARE(driver->text("Text1"), QString());
+        QCOMPARE(driver->caption("secondoaddendo"), QStringLiteral("Write the Second addendum"));
+        QCOMPARE(driver->caption("primoaddendo"), QString());
         for (const char* box : {"Text1", "Text2"}) {
-            QVERIFY(driver.shown(box));
-            QVERIFY(driver.enabled(box));
+            QVERIFY(driver->shown(box));
+            QVERIFY(driver->enabled(box));
         }
-        QVERIFY(driver.shown("Frame2"));
-        QVERIFY(!driver.selected("sceltamia"));
+        QVERIFY(driver->shown("Frame2"));
+        QVERIFY(!driver->selected("sceltamia"));
 
         // The emptied first addend was saved as accepted: Text2 sends the
         // pupil back to it.
-        driver.click("Text2");
-        QCOMPARE(driver.focus(), driver.find("Text1"));
-        QVERIFY(driver.enabled("Text1"));
-        QVERIFY(!driver.enabled("Text2"));
+        driver->click("Text2");
+        QCOMPARE(driver->focus(), driver->find("Text1"));
+        QVERIFY(driver->enabled("Text1"));
+        QVERIFY(!driver->enabled("Text2"));
     }
 };
 

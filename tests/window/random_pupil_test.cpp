@@ -23,6 +23,7 @@
 
 #include <array>
 #include <deque>
+#include <memory>
 #include <random>
 
 using addizione::testing::WindowDriver;
@@ -64,7 +65,7 @@ int stepsToRun()
 // One seeded session at the keyboard and mouse.
 class RandomPupil {
 public:
-    explicit RandomPupil(unsigned seed) : seed_(seed), random_(seed)
+    RandomPupil(unsigned seed, WindowDriver& driver) : seed_(seed), random_(seed), driver_(driver)
     {
         for (const addizione::ui::ControlRow& row : addizione::ui::controlTable()) {
             if (row.kind != addizione::ui::Kind::Timer && row.name != "esci")
@@ -167,10 +168,7 @@ private:
                 .arg(text.isEmpty() ? QString() : QString::number(text.front().unicode(), 16))
                 .arg(int(modifiers), 0, 16)
                 .arg(target->objectName()));
-        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-        QApplication::sendEvent(target, &press);
-        QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
-        QApplication::sendEvent(target, &release);
+        WindowDriver::sendKey(target, key, text, modifiers);
     }
 
     void typeDigit()
@@ -266,11 +264,10 @@ private:
         auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         if (!box)
             return;
-        QInputMethodEvent event;
-        event.setCommitString(randomText().left(8));
-        log(QStringLiteral("input method %1 into %2").arg(event.commitString(), box->objectName()));
+        const QString text = randomText().left(8);
+        log(QStringLiteral("input method %1 into %2").arg(text, box->objectName()));
         pasted_.insert(box->objectName());
-        QApplication::sendEvent(box, &event);
+        WindowDriver::commitFromInputMethod(box, text);
     }
 
     void tick()
@@ -318,7 +315,7 @@ private:
 
     unsigned seed_;
     std::mt19937 random_;
-    WindowDriver driver_;
+    WindowDriver& driver_;
     QStringList targets_;
     std::deque<QString> history_;
     QSet<QString> pasted_;  // boxes holding text that entered without a key
@@ -332,7 +329,12 @@ private:
 class RandomPupilTest : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<WindowDriver> driver;
+
 private slots:
+    void init() { driver = std::make_unique<WindowDriver>(); }
+    void cleanup() { driver.reset(); }
+
     void keepsEveryRuleWhateverThePupilPresses_data()
     {
         QTest::addColumn<unsigned>("seed");
@@ -343,7 +345,7 @@ private slots:
     void keepsEveryRuleWhateverThePupilPresses()
     {
         QFETCH(unsigned, seed);
-        RandomPupil pupil(seed);
+        RandomPupil pupil(seed, *driver);
         const QString failure = pupil.run(stepsToRun());
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
