@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Start-up time and peak memory of the program's window against an empty
 QMainWindow (at its own size, and over the whole screen as the program's
 window is), run interleaved (A, B, C, A, B, C ...) so that all see the same

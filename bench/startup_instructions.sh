@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Instructions executed from launch to the first painted frame, counted by
 # valgrind's callgrind: unlike wall-clock time, the same on every run of the
 # same binaries, however busy the machine is.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts a window and ends the process as soon as it has painted its first
 // frame: `startup_probe` builds the program's own window exactly as the
 // program does; `startup_probe --empty` shows an empty QMainWindow for

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Key codes as the number boxes judge them: 16-bit character codes.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "form/form1.h"
 
 #include "exercise/key_codes.h"

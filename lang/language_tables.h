@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The five language tables: every text the window shows in the pupil's language,
 // exactly as it is shown, blanks included. Constants of the program: there are

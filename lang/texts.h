@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The texts of the current language as the window holds them: one value, all
 // empty until a language is chosen, replaced whole at each choice.

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the other scripts: installs the Debian 12 packages the build, the
 # program and the tests need, when any is missing.
 addizione_packages=(

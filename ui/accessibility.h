@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Private to ui/: what assistive technology (a screen reader, a magnifier that
 // follows the focus) learns of the window's controls beyond what Qt tells it.

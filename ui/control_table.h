@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The window's controls as data: one row per control, as it stands when the
 // window is created. Positions and sizes are in twips (15 to a pixel at 96 dpi),

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The controls as the window's handlers see them: small value types over the Qt
 // objects that ui::Window builds from the control table. Each offers only the

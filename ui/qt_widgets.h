@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Private to ui/: the two Qt widget subclasses that give a text box and a command
 // button the event rules the handlers rely on.

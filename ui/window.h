@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The one window, built from the control table: the Qt objects it creates are
 // reached by the rest of the program only through the adapters of controls.h.

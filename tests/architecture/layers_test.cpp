@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The folders are layers, and an include runs only downwards:
 //
 //   app/ -> form/ -> ui/, lang/, exercise/

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when one of the given programs links a Qt library that draws (Gui,
 # Widgets, OpenGL, ...): the logic tests link Qt Core and Qt Test alone.
 set -euo pipefail

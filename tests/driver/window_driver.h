@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Drives the real window the way a pupil does: clicks with the mouse where the
 // control is, keys to whichever widget has the keyboard focus.

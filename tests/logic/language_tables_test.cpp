@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every text of every language as its table holds it: the five columns are
 // Italian, French, English, Spanish and Portuguese. A choice of language takes
 // the table whole, with the date text composed from its prefix.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The texts of numbers as the boxes and captions write them, and the values
 // the handlers read back from them.
 

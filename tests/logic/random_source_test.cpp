@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The computer's draws, and the counts that stop at the largest 16-bit value.
 
 #include "exercise/count.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader hears as the program speaks to the pupil: the prompts
 // beside the boxes, the praise of a right answer, the wrong-answer message and
 // the sum, each as it changes; and nothing from the other labels. Run through with_accessibility_bus.sh, so that Qt's

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders the real window for the README, at the scale the environment sets
 // (QT_SCALE_FACTOR): as it opens, and in the middle of a problem (English, the
 // computer's numbers within 20, the first digit of the sum typed). Not a test:

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader finds: every control a pupil can reach has a name and
 // the role of its kind, before and after a language is chosen. What it hears
 // as the program speaks is tests/screen_reader.

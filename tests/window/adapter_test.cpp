@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The event rules of the control adapters, on the real window built from the
 // control table, with callbacks of the test's own in place of the handlers.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Typing the sum in the result box: each digit goes in front of those typed
 // before, with the caret rule for the leftmost column; anything but a digit
 // empties the box; the box locks at six characters; a click empties it.

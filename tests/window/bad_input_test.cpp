@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whatever reaches the three number boxes: every 16-bit character code, a
 // mebibyte pasted through the box's own menu, text from an input method and
 // text dropped with the mouse. No crash, no hang, and the box ends as the

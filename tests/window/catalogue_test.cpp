@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A choice of language, from the panel or the menu bar, puts that language's
 // texts on the controls that show them at once; before the first choice those
 // captions are blank. The texts themselves are tests/logic/language_tables_test.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Check counts the question and judges the typed sum; Execute shows the true
 // sum after a wrong answer. Captions are composed from the language's texts.
 

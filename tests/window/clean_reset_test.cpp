@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Clean and Reset: Clean readies the work area for the next problem in the mode
 // already chosen; Reset zeroes the counts and asks for a mode anew, keeping the
 // last problem in locked boxes. In Italian.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The computer's problems: the computer option opens the range panel, a range
 // draws two addends into the locked boxes and opens the result box.
 

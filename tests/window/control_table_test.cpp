@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The control table is the one list of the controls: every row is bound to the
 // window object, a name with no row cannot be bound, and the tab positions
 // make one unbroken order.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Choosing a language, from the panel or the menu bar: every control relabelled,
 // the date and time labels written, the counts zeroed, the work area cleared and
 // the Choice panel shown.

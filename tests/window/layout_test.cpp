@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window as it opens: every control where the control table puts it,
 // stacked and tab-ordered as listed, in the start state, with a running clock.
 

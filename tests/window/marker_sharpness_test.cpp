@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The marker arrow on a high-density screen: the picture box keeps its 32 x 32
 // logical pixels and is drawn in whole device pixels, each pixel of the arrow
 // a solid block, with no colour blended by smoothing. Runs at 200 % unless

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pupil's own problems: the three boxes open one after the other, led by
 // the prompts and the arrow markers; the addend boxes take digits only, five at
 // most; a click in the next box sends an unusable addend back to be retyped.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A pupil who presses everything: seeded random clicks, keys, pastes and clock
 // ticks on the real window, with the rules the program promises checked after
 // every step. A failure prints the seed and the last steps, to replay the case:
