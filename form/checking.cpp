@@ -30,7 +30,8 @@ void Form1::controlla_Click()
 void Form1::giusto()
 {
     messGiusto.setVisible(true);
-    messGiusto.setCaption(texts.rightText + Text1.text() + QStringLiteral(" + ") + Text2.text() + QStringLiteral(" = ") + Text3.text());
+    messGiusto.setCaption(texts.rightText + Text1.text() + QStringLiteral(" + ") + Text2.text() +
+                          QStringLiteral(" = ") + Text3.text());
     pulisco();
 }
 

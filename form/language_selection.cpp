@@ -9,6 +9,7 @@
 namespace addizione {
 
 // A panel button and the menu item of the same language do the same.
+// clang-format off
 void Form1::cmdItaliano_Click() { italianoSi(); postCmdLingua(); }
 void Form1::CmdFrançais_Click() { franceseSi(); postCmdLingua(); }
 void Form1::CmdEnglish_Click() { ingleseSI(); postCmdLingua(); }
@@ -19,6 +20,7 @@ void Form1::francais_Click() { franceseSi(); postCmdLingua(); }
 void Form1::English_Click() { ingleseSI(); postCmdLingua(); }
 void Form1::Spagnolo_Click() { spagnoloSi(); postCmdLingua(); }
 void Form1::portoghese_Click() { portogheSi(); postCmdLingua(); }
+// clang-format on
 
 // Each load replaces the texts and writes the date label, the time label (Spanish
 // leaves it to the next clock tick, at most a second away), then the captions.

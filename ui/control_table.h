@@ -34,7 +34,7 @@ enum class Kind {
     AutoSizeLabel,    // keeps left and top, takes its caption's size
     TextBox,
     OptionButton,
-    PictureBox,       // shows the marker picture
+    PictureBox,  // shows the marker picture
     Timer,
 };
 
@@ -55,8 +55,8 @@ struct ControlRow {
     Kind kind;
     std::string_view container;  // empty: directly on the window
     Twips left, top, width, height;
-    std::string_view caption;    // UTF-8
-    std::optional<Rgb> back;     // nullopt: the platform's colour for the kind
+    std::string_view caption;  // UTF-8
+    std::optional<Rgb> back;   // nullopt: the platform's colour for the kind
     std::optional<Rgb> fore;
     Font font;
     bool visible;

@@ -108,8 +108,7 @@ QWidget* createWidget(const ControlRow& row, QWidget* parent)
         picture->setFocusPolicy(Qt::StrongFocus);  // a tab stop, as the tab order lists it
         return picture;
     }
-    case Kind::Timer:
-        return nullptr;
+    case Kind::Timer: return nullptr;
     }
     return nullptr;
 }
@@ -212,10 +211,12 @@ T* Window::find(std::string_view name) const
     return object;
 }
 
+// clang-format off
 void Window::setLeft(Twips left) { left_ = left; applyGeometry(); }
 void Window::setTop(Twips top) { top_ = top; applyGeometry(); }
 void Window::setWidth(Twips width) { width_ = width; applyGeometry(); }
 void Window::setHeight(Twips height) { height_ = height; applyGeometry(); }
+// clang-format on
 
 Twips Window::screenWidth() const { return QGuiApplication::primaryScreen()->geometry().width() * twipsPerPixel; }
 Twips Window::screenHeight() const { return QGuiApplication::primaryScreen()->geometry().height() * twipsPerPixel; }

@@ -72,6 +72,7 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("header");
         QTest::addColumn<bool>("ok");
+        // clang-format off
         QTest::newRow("main includes the window object") << "app/main.cpp" << "form/form1.h" << true;
         QTest::newRow("the window object includes the adapter") << "form/form1.h" << "ui/controls.h" << true;
         QTest::newRow("a handler includes the logic") << "form/checking.cpp" << "exercise/count.h" << true;
@@ -84,6 +85,7 @@ private slots:
         QTest::newRow("a window test includes the window object") << "tests/window/x.cpp" << "form/form1.h" << true;
         QTest::newRow("a logic test includes the adapter") << "tests/logic/x_test.cpp" << "ui/controls.h" << false;
         QTest::newRow("a benchmark includes the driver") << "bench/x.cpp" << "tests/driver/window_driver.h" << true;
+        // clang-format on
     }
 
     void theRuleTellsDownFromUp()

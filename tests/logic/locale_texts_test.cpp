@@ -32,7 +32,8 @@ private slots:
             {"HH:mm:ss", "HH:mm:ss"},
         };
         for (const auto& c : cases)
-            QTest::addRow("%s", c.longFormat) << QString::fromLatin1(c.longFormat) << QString::fromLatin1(c.withoutZone);
+            QTest::addRow("%s", c.longFormat)
+                << QString::fromLatin1(c.longFormat) << QString::fromLatin1(c.withoutZone);
     }
 
     void timeFormatDropsTheTimeZoneFieldsOnly()

@@ -35,10 +35,10 @@ private slots:
             const char* text;
             double value;
         } cases[] = {
-            {"", 0},       {" ", 0},         {"abc", 0},         {"7", 7},     {"0", 0},     {"00", 0},
-            {"125", 125},  {" 14", 14},      {"  3", 3},         {"-3", -3},   {"+4", 4},    {"12abc", 12},
-            {"1 2", 1},    {"1.5", 1.5},     {"1.2.3", 1.2},     {".", 0},     {"..", 0},    {"5.", 5},
-            {"-", 0},      {" -0", 0},       {"99999", 99999},   {"999999", 999999},
+            {"", 0},      {" ", 0},     {"abc", 0},       {"7", 7},           {"0", 0},  {"00", 0},
+            {"125", 125}, {" 14", 14},  {"  3", 3},       {"-3", -3},         {"+4", 4}, {"12abc", 12},
+            {"1 2", 1},   {"1.5", 1.5}, {"1.2.3", 1.2},   {".", 0},           {"..", 0}, {"5.", 5},
+            {"-", 0},     {" -0", 0},   {"99999", 99999}, {"999999", 999999},
         };
         for (const auto& c : cases)
             QTest::addRow("\"%s\"", c.text) << QString::fromLatin1(c.text) << c.value;
@@ -56,8 +56,10 @@ private slots:
     void numberValueReadsBackWhatTheNumberTextsWrite()
     {
         for (double value : {0.0, 1.0, 9.0, 10.0, 14.0, 999.0, 1000.0, 1999.0, 2000.0, -1.0, -3.0, 123456789.0}) {
-            QVERIFY2(numberValue(signedText(value)) == value, mismatch(numberValue(signedText(value)), value).constData());
-            QVERIFY2(numberValue(plainText(value)) == value, mismatch(numberValue(plainText(value)), value).constData());
+            QVERIFY2(numberValue(signedText(value)) == value,
+                     mismatch(numberValue(signedText(value)), value).constData());
+            QVERIFY2(numberValue(plainText(value)) == value,
+                     mismatch(numberValue(plainText(value)), value).constData());
         }
     }
 
@@ -79,12 +81,13 @@ private slots:
             const char* plain;
             const char* withSign;
         } cases[] = {
-            {0, "0", " 0"},          {7, "7", " 7"},   {14, "14", " 14"},
-            {1999, "1999", " 1999"}, {-1, "-1", "-1"}, {1e15, "1000000000000000", " 1000000000000000"},
+            {0, "0", " 0"},          {7, "7", " 7"},    {14, "14", " 14"},
+            {1999, "1999", " 1999"}, {-1, "-1", "-1"},  {1e15, "1000000000000000", " 1000000000000000"},
             {2.5, "2.5", " 2.5"},    {-0.0, "0", " 0"},
         };
         for (const auto& c : cases)
-            QTest::addRow("%s", c.withSign) << c.value << QString::fromLatin1(c.plain) << QString::fromLatin1(c.withSign);
+            QTest::addRow("%s", c.withSign)
+                << c.value << QString::fromLatin1(c.plain) << QString::fromLatin1(c.withSign);
     }
 
     void numberTextsWriteWholeValuesWithoutPointOrGrouping()

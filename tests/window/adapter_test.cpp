@@ -16,21 +16,24 @@
 #include <memory>
 #include <vector>
 
+using addizione::testing::WindowDriver;
 using addizione::ui::KeyCode;
 using addizione::ui::TextBox;
 using addizione::ui::Window;
-using addizione::testing::WindowDriver;
 
 class AdapterTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<Window> window;
-    QLineEdit* box = nullptr;    // Text3, shown for the test
-    std::vector<KeyCode> keys;   // codes the key-press callback saw
+    QLineEdit* box = nullptr;   // Text3, shown for the test
+    std::vector<KeyCode> keys;  // codes the key-press callback saw
     int changes = 0;
 
     template <class T = QWidget>
-    T* find(const char* name) { return window->widget()->findChild<T*>(QString::fromUtf8(name)); }
+    T* find(const char* name)
+    {
+        return window->widget()->findChild<T*>(QString::fromUtf8(name));
+    }
 
     TextBox openBox()
     {
@@ -77,10 +80,12 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("expected");
+        // clang-format off
         QTest::newRow("digits") << "123" << "123";
         QTest::newRow("comma acts as Backspace") << "12," << "1";
         QTest::newRow("full stop acts as Backspace") << "12." << "1";
         QTest::newRow("letters pass") << "1a" << "1a";
+        // clang-format on
     }
 
     void keyPressSeesCharacterKeysAndMayReplaceThem()
@@ -109,8 +114,9 @@ private slots:
         for (Qt::Key key : {Qt::Key_Right, Qt::Key_Left, Qt::Key_Home, Qt::Key_End, Qt::Key_Shift, Qt::Key_Control})
             QTest::keyClick(box, key);
         QTest::keyClick(box, Qt::Key_Home);
-        QTest::keyClick(box, Qt::Key_Delete);               // QTest sends the text "\x7f"
-        WindowDriver::sendKey(box, Qt::Key_Delete, QStringLiteral("\x7f"));  // as a real X server does
+        QTest::keyClick(box, Qt::Key_Delete);  // QTest sends the text "\x7f"
+        // A real X server does so too.
+        WindowDriver::sendKey(box, Qt::Key_Delete, QStringLiteral("\x7f"));
         QCOMPARE(keys.size(), std::size_t(0));
         QCOMPARE(box->text(), QStringLiteral("3"));
     }
@@ -119,8 +125,9 @@ private slots:
     {
         TextBox text3 = openBox();
         text3.onKeyPress([&](KeyCode& key) { keys.push_back(key); });
-        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);          // QTest's text: "v"
-        WindowDriver::sendKey(box, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);  // X's text
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);  // QTest's text: "v"
+        // X's text: the control code itself.
+        WindowDriver::sendKey(box, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
         QTest::keyClick(box, Qt::Key_Return);
         QTest::keyClick(box, Qt::Key_Escape);
         QTest::keyClick(box, Qt::Key_Backspace);

@@ -124,10 +124,12 @@ private slots:
         QTest::addColumn<QString>("way");
         QTest::addColumn<QString>("text");
         const QString mebibyte(1 << 20, u'7');
+        // clang-format off
         QTest::newRow("paste of a mebibyte") << "paste" << mebibyte;
         QTest::newRow("paste of letters") << "paste" << "abc";
         QTest::newRow("input method") << "input method" << "42";
         QTest::newRow("drop") << "drop" << "1.2.3";
+        // clang-format on
     }
 
     void textWithoutAKeyIsJudgedByTheLastKey()

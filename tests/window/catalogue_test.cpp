@@ -24,14 +24,14 @@ struct Caption {
 };
 
 const Caption captions[] = {
-    {"controlla", &LanguageTable::checkText},       {"esegui", &LanguageTable::executeText},
-    {"Label5", &LanguageTable::chooseHintText},     {"Label4", &LanguageTable::titleText},
-    {"errori", &LanguageTable::errorsZeroText},     {"domande", &LanguageTable::questionsZeroText},
-    {"Azzera", &LanguageTable::resetText},          {"pulisci", &LanguageTable::cleanText},
-    {"Frame2", &LanguageTable::choiceText},         {"Frame1", &LanguageTable::pcChoosesText},
-    {"sceltamia", &LanguageTable::iChooseText},     {"computer", &LanguageTable::pcChoosesText},
-    {"Option1", &LanguageTable::within10Text},      {"Option2", &LanguageTable::within20Text},
-    {"Option3", &LanguageTable::within100Text},     {"Option4", &LanguageTable::within1000Text},
+    {"controlla", &LanguageTable::checkText},   {"esegui", &LanguageTable::executeText},
+    {"Label5", &LanguageTable::chooseHintText}, {"Label4", &LanguageTable::titleText},
+    {"errori", &LanguageTable::errorsZeroText}, {"domande", &LanguageTable::questionsZeroText},
+    {"Azzera", &LanguageTable::resetText},      {"pulisci", &LanguageTable::cleanText},
+    {"Frame2", &LanguageTable::choiceText},     {"Frame1", &LanguageTable::pcChoosesText},
+    {"sceltamia", &LanguageTable::iChooseText}, {"computer", &LanguageTable::pcChoosesText},
+    {"Option1", &LanguageTable::within10Text},  {"Option2", &LanguageTable::within20Text},
+    {"Option3", &LanguageTable::within100Text}, {"Option4", &LanguageTable::within1000Text},
 };
 
 const std::array<const LanguageTable*, 5> tables{&addizione::lang::italian, &addizione::lang::french,
@@ -67,11 +67,13 @@ private slots:
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("menuItem");
+        // clang-format off
         QTest::newRow("Italian") << 0 << "cmdItaliano" << "italiano";
         QTest::newRow("French") << 1 << QString::fromUtf8("CmdFrançais") << "francais";
         QTest::newRow("English") << 2 << "CmdEnglish" << "English";
         QTest::newRow("Spanish") << 3 << QString::fromUtf8("CmdEspañol") << "Spagnolo";
         QTest::newRow("Portuguese") << 4 << "cmdPortuguese" << "portoghese";
+        // clang-format on
     }
 
     void aChoiceLoadsItsLanguage()

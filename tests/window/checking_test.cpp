@@ -47,6 +47,7 @@ private slots:
         QTest::addColumn<QString>("messageAfterExecute");
         QTest::addColumn<QString>("errorsZero");
         QTest::addColumn<QString>("wrong");
+        // clang-format off
         QTest::newRow("Italian") << "cmdItaliano" << "Domande 1" << "L'operazione era giusta: 9 + 8 = 17"
                                  << "Errori   1" << QString::fromUtf8("La somma è 17") << "Errori 0"
                                  << "Non va bene, riprova oppure clicca su Esegui";
@@ -64,6 +65,7 @@ private slots:
                                     << QString::fromUtf8("A operação estava correcta: 9 + 8 = 17") << "Erros   1"
                                     << QString::fromUtf8("A soma é 17") << "Erros 0"
                                     << QString::fromUtf8("Não está bem. Rejeita ou clica em Executa");
+        // clang-format on
     }
 
     // A right answer first, then a wrong one on a fresh draw, then Execute.

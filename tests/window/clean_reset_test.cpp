@@ -74,6 +74,7 @@ private slots:
         const QString oneWrong = italian::errorsOne;
         const QString zero = italian::questionsZero;
         const QString zeroWrong = italian::errorsZero;
+        // clang-format off
         QTest::newRow("Clean, computer mode")
             << "computer" << "pulisci" << empty << false << none << none << true << true << true << one << oneWrong << false;
         QTest::newRow("Clean, pupil mode")
@@ -82,6 +83,7 @@ private slots:
             << "computer" << "Azzera" << problem << false << blank << blank << false << false << false << zero << zeroWrong << false;
         QTest::newRow("Reset, pupil mode")
             << "sceltamia" << "Azzera" << problem << false << blank << blank << false << false << false << zero << zeroWrong << true;
+        // clang-format on
     }
 
     void whatEachButtonLeavesOnScreen()

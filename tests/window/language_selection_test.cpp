@@ -70,29 +70,38 @@ private slots:
             const char* name;
             const char* caption;
         } captions[] = {
-            {"Label4", "Addizioni"},     {"Label5", "I numeri li scegli tu oppure il computer"},
-            {"Frame2", "Scelta"},        {"sceltamia", "Scelgo io"},
-            {"computer", "Sceglie il pc"}, {"pulisci", "Pulisci"},
-            {"controlla", "Controlla"},  {"esegui", "Esegui"},
-            {"Azzera", "Azzera"},        {"primoaddendo", " "},
-            {"secondoaddendo", " "},     {"Frame1", "Sceglie il pc"},
-            {"Option1", "Entro 10"},     {"Option4", "Entro 1000"},
-            {"domande", "Domande 0"},    {"errori", "Errori 0"},
+            {"Label4", "Addizioni"},
+            {"Label5", "I numeri li scegli tu oppure il computer"},
+            {"Frame2", "Scelta"},
+            {"sceltamia", "Scelgo io"},
+            {"computer", "Sceglie il pc"},
+            {"pulisci", "Pulisci"},
+            {"controlla", "Controlla"},
+            {"esegui", "Esegui"},
+            {"Azzera", "Azzera"},
+            {"primoaddendo", " "},
+            {"secondoaddendo", " "},
+            {"Frame1", "Sceglie il pc"},
+            {"Option1", "Entro 10"},
+            {"Option4", "Entro 1000"},
+            {"domande", "Domande 0"},
+            {"errori", "Errori 0"},
             {"messaggio", " Leggi qui le mie osservazioni"},
             // Emptying the result box showed its prompt; the choice hid it again.
             {"risultato", "Scrivi il risultato "},
         };
         for (const auto& [name, caption] : captions)
             QCOMPARE(driver->caption(QString::fromUtf8(name)), QString::fromUtf8(caption));
-        QCOMPARE(driver->caption(QStringLiteral("giorno")), QString::fromUtf8("Oggi è  ") + addizione::lang::todayText());
+        QCOMPARE(driver->caption(QStringLiteral("giorno")),
+                 QString::fromUtf8("Oggi è  ") + addizione::lang::todayText());
         QVERIFY(showsTimeWithPrefix(driver->caption(timeLabel), QStringLiteral("Sono le ore  "), before, after));
 
         for (const char* name : {"Label4", "Label5", "Frame2", "sceltamia", "computer", "pulisci", "controlla",
                                  "esegui", "Azzera", "esci", "giorno", "ora"})
             QVERIFY2(driver->shown(QString::fromLatin1(name)), name);
-        for (const char* name : {"Frame3", "Frame1", "Option1", "Option2", "Option3", "Option4", "Text1", "Text2",
-                                 "Text3", "Picture1(0)", "Picture1(1)", "Picture1(2)", "risultato", "messaggio",
-                                 "messGiusto", "domande", "errori"})
+        for (const char* name :
+             {"Frame3", "Frame1", "Option1", "Option2", "Option3", "Option4", "Text1", "Text2", "Text3", "Picture1(0)",
+              "Picture1(1)", "Picture1(2)", "risultato", "messaggio", "messGiusto", "domande", "errori"})
             QVERIFY2(!driver->shown(QString::fromUtf8(name)), name);
         for (const char* name : {"pulisci", "controlla", "esegui", "Azzera"})
             QVERIFY2(!driver->enabled(QString::fromLatin1(name)), name);
@@ -120,11 +129,13 @@ private slots:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("menuItem");
+        // clang-format off
         QTest::newRow("Italian") << "cmdItaliano" << "italiano";
         QTest::newRow("French") << QString::fromUtf8("CmdFrançais") << "francais";
         QTest::newRow("English") << "CmdEnglish" << "English";
         QTest::newRow("Spanish") << QString::fromUtf8("CmdEspañol") << "Spagnolo";
         QTest::newRow("Portuguese") << "cmdPortuguese" << "portoghese";
+        // clang-format on
     }
 
     void panelButtonAndMenuItemLeaveTheSameScreen()
@@ -268,8 +279,11 @@ private slots:
         const struct {
             const char* item;
             const char* title;
-        } choices[] = {{"italiano", "Addizioni"}, {"francais", "Additions"}, {"English", "Additions"},
-                       {"Spagnolo", "Adiciòn"},   {"portoghese", "Adição"}};
+        } choices[] = {{"italiano", "Addizioni"},
+                       {"francais", "Additions"},
+                       {"English", "Additions"},
+                       {"Spagnolo", "Adiciòn"},
+                       {"portoghese", "Adição"}};
         for (const auto& [item, title] : choices) {
             driver->clickMenu(QString::fromLatin1(item));
             QCOMPARE(driver->caption(QStringLiteral("Label4")), QString::fromUtf8(title));

@@ -214,14 +214,17 @@ private slots:
             QTest::keyClick(driver->focus(), Qt::Key_Tab);
             reached << driver->focus()->objectName();
         }
-        QCOMPARE(reached, (QStringList{"esci", "cmdItaliano", "CmdFrançais", "CmdEnglish", "CmdEspañol", "cmdPortuguese"}));
+        QCOMPARE(reached,
+                 (QStringList{"esci", "cmdItaliano", "CmdFrançais", "CmdEnglish", "CmdEspañol", "cmdPortuguese"}));
     }
 
     void clockShowsTheBareTimeOfDayEverySecond()
     {
         QCOMPARE(driver->caption(QStringLiteral("ora")), QStringLiteral(" "));
         QTRY_VERIFY_WITH_TIMEOUT(driver->caption(QStringLiteral("ora")) != QLatin1String(" "), 2500);
-        QVERIFY(QRegularExpression(QStringLiteral("^\\d{1,2}:\\d{2}:\\d{2}$")).match(driver->caption(QStringLiteral("ora"))).hasMatch());
+        QVERIFY(QRegularExpression(QStringLiteral("^\\d{1,2}:\\d{2}:\\d{2}$"))
+                    .match(driver->caption(QStringLiteral("ora")))
+                    .hasMatch());
     }
 
     void exitClosesTheWindow()

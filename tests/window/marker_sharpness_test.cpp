@@ -5,8 +5,8 @@
 // a solid block, with no colour blended by smoothing. Runs at 200 % unless
 // QT_SCALE_FACTOR says otherwise (ctest also runs it at 150 %).
 
-#include "window_driver.h"
 #include "ui/marker_picture.h"
+#include "window_driver.h"
 
 #include <QApplication>
 #include <QImage>
@@ -56,7 +56,9 @@ private slots:
             for (int x = 0; x < side; ++x) {
                 const QRgb pixel = shown.pixel(x, y);
                 QVERIFY2(colours.contains(pixel), qPrintable(QStringLiteral("blended colour %1 at %2,%3")
-                                                                 .arg(pixel, 8, 16, QLatin1Char('0')).arg(x).arg(y)));
+                                                                 .arg(pixel, 8, 16, QLatin1Char('0'))
+                                                                 .arg(x)
+                                                                 .arg(y)));
                 if (!wholeScale)
                     continue;
                 // At a whole scale each arrow pixel is a square block of its own colour.

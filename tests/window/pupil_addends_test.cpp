@@ -47,10 +47,7 @@ void pasteInto(WindowDriver& driver, const QString& box, const QString& text)
     WindowDriver::pasteThroughMenu(driver.find<QLineEdit>(box), text);
 }
 
-bool markerShown(const WindowDriver& driver, int row)
-{
-    return driver.shown(QStringLiteral("Picture1(%1)").arg(row));
-}
+bool markerShown(const WindowDriver& driver, int row) { return driver.shown(QStringLiteral("Picture1(%1)").arg(row)); }
 
 }  // namespace
 
@@ -131,19 +128,24 @@ private slots:
 
         const QString none;
         const QString blank = QStringLiteral(" ");
+        // clang-format off
         QTest::newRow("Text1 digits") << "Text1" << "123" << "123" << true << none << writeSecond << true;
         QTest::newRow("Text1 letter after digits") << "Text1" << "123a" << none << true << writeFirst << none << true;
         QTest::newRow("Text1 letter first") << "Text1" << "a" << none << true << writeFirst << none << false;
         QTest::newRow("Text1 Backspace") << "Text1" << "12\b" << none << true << writeFirst << none << true;
         QTest::newRow("Text1 comma") << "Text1" << "12," << none << true << writeFirst << none << true;
         QTest::newRow("Text1 full stop") << "Text1" << "12." << none << true << writeFirst << none << true;
+        // clang-format on
         // Nothing to take back: no change, the prompts stay as the mode left them.
+        // clang-format off
         QTest::newRow("Text1 Backspace when empty") << "Text1" << "\b" << none << true << writeFirst << blank << false;
         QTest::newRow("Text1 comma when empty") << "Text1" << "," << none << true << writeFirst << blank << false;
         QTest::newRow("Text1 full stop when empty") << "Text1" << "." << none << true << writeFirst << blank << false;
         QTest::newRow("Text1 fifth digit locks") << "Text1" << "12345" << "12345" << false << none << writeSecond << true;
         QTest::newRow("Text1 fifth not a digit") << "Text1" << "1234a" << none << true << writeFirst << none << true;
+        // clang-format on
 
+        // clang-format off
         QTest::newRow("Text2 digits") << "Text2" << "68" << "68" << true << none << writeResult << true;
         QTest::newRow("Text2 letter after digits") << "Text2" << "68x" << none << true << writeSecond << none << true;
         QTest::newRow("Text2 letter first") << "Text2" << "x" << none << true << writeSecond << none << false;
@@ -152,9 +154,12 @@ private slots:
         QTest::newRow("Text2 full stop") << "Text2" << "68." << none << true << writeSecond << none << true;
         QTest::newRow("Text2 Backspace when empty") << "Text2" << "\b" << none << true << writeSecond << none << false;
         QTest::newRow("Text2 fifth digit locks") << "Text2" << "12345" << "12345" << false << none << writeResult << true;
+        // clang-format on
         // Locked before the key is judged; the result box, opened by the
         // earlier digits, still takes a sum.
+        // clang-format off
         QTest::newRow("Text2 fifth not a digit") << "Text2" << "1234x" << none << false << writeSecond << none << true;
+        // clang-format on
     }
 
     void keysInAnAddendBox()
@@ -201,9 +206,11 @@ private slots:
         // Emptied by a code that is not a digit: the first prompt comes back.
         QTest::newRow("0 then Enter") << "0\r" << none << true << writeFirst << none;
         // The letter empties the box; the saved 123 still passes.
+        // clang-format off
         QTest::newRow("123 then a letter") << "123a" << none << false << writeFirst << none;
         QTest::newRow("one full stop pasted") << "1" << "2.5" << false << none << writeSecond;
         QTest::newRow("two full stops pasted") << "1" << "2.3.4" << true << writeFirst << writeSecond;
+        // clang-format on
     }
 
     void firstAddendCheckedByAClickInText2()
@@ -240,11 +247,13 @@ private slots:
         QTest::addColumn<bool>("sentBack");
 
         const QString none;
+        // clang-format off
         QTest::newRow("68") << "68" << none << false;
         QTest::newRow("0") << "0" << none << true;
         QTest::newRow("00") << "00" << none << true;
         QTest::newRow("one full stop pasted") << "1" << "2.5" << false;
         QTest::newRow("two full stops pasted") << "1" << "2.3.4" << true;
+        // clang-format on
     }
 
     void secondAddendCheckedByAClickInText3()
@@ -301,7 +310,9 @@ private slots:
     {
         startPupilMode(*driver);
         play(*driver, {"5", "@Text2", "7"});
-        const auto allShown = [&] { return markerShown(*driver, 0) && markerShown(*driver, 1) && markerShown(*driver, 2); };
+        const auto allShown = [&] {
+            return markerShown(*driver, 0) && markerShown(*driver, 1) && markerShown(*driver, 2);
+        };
         QVERIFY(allShown());
         driver->click("computer");
         QVERIFY(allShown());

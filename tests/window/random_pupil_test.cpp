@@ -181,10 +181,9 @@ private:
 
     void typeOtherKey()
     {
-        static constexpr std::array keys{Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left, Qt::Key_Right,
-                                         Qt::Key_Home,      Qt::Key_End,    Qt::Key_Tab,  Qt::Key_Backtab,
-                                         Qt::Key_Return,    Qt::Key_Enter,  Qt::Key_Escape, Qt::Key_Space,
-                                         Qt::Key_Up,        Qt::Key_Down};
+        static constexpr std::array keys{
+            Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left,  Qt::Key_Right,  Qt::Key_Home,  Qt::Key_End, Qt::Key_Tab,
+            Qt::Key_Backtab,   Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Space, Qt::Key_Up,  Qt::Key_Down};
         switch (below(4)) {
         case 0: {
             const char c = "abcxyzABCZ ,.-+"[below(15)];
@@ -203,7 +202,8 @@ private:
             case Qt::Key_Backspace: text = QStringLiteral("\b"); break;
             case Qt::Key_Delete: text = QStringLiteral("\x7f"); break;
             case Qt::Key_Tab: text = QStringLiteral("\t"); break;
-            case Qt::Key_Return: case Qt::Key_Enter: text = QStringLiteral("\r"); break;
+            case Qt::Key_Return:
+            case Qt::Key_Enter: text = QStringLiteral("\r"); break;
             case Qt::Key_Escape: text = QStringLiteral("\x1b"); break;
             case Qt::Key_Space: text = QStringLiteral(" "); break;
             default: break;
@@ -311,7 +311,8 @@ private:
     {
         panelHidden_ = panelHidden_ || !driver_.shown(QStringLiteral("Frame3"));
         for (int i = 0; i < 3; ++i)
-            markerShown_[std::size_t(i)] = markerShown_[std::size_t(i)] || driver_.shown(QStringLiteral("Picture1(%1)").arg(i));
+            markerShown_[std::size_t(i)] =
+                markerShown_[std::size_t(i)] || driver_.shown(QStringLiteral("Picture1(%1)").arg(i));
         resetEnabled_ = resetEnabled_ || driver_.enabled(QStringLiteral("Azzera"));
     }
 
