@@ -3,7 +3,7 @@
 # Sourced by the other scripts: installs the Debian 12 packages the build, the
 # program and the tests need, when any is missing.
 addizione_packages=(
-  cmake g++ make pkgconf
+  cmake g++ make pkgconf clang-format
   qt6-base-dev
   libbenchmark-dev
   fonts-liberation fonts-dejavu-core
