@@ -54,13 +54,16 @@ void BoxEdit::keyPressEvent(QKeyEvent* event)
     }
     KeyCode replaced = *code;
     keyPress(replaced);
-    if (replaced == *code) {
+    if (replaced == backspaceCode) {
+        // Whatever raised it: a key the handler replaced, or Ctrl+H itself,
+        // which Qt's line edit would otherwise ignore.
+        event->accept();
+        backspace();
+    } else if (replaced == *code) {
         QLineEdit::keyPressEvent(event);
     } else {
-        // A substitute event would arrive too late: act on the new code here.
+        // A substitute event would arrive too late: the new code drops the key.
         event->accept();
-        if (replaced == backspaceCode)
-            backspace();
     }
 }
 
