@@ -50,9 +50,11 @@ private:
     template <class T>
     T* find(std::string_view name) const;
     void applyGeometry();
+    void placeChanged();
 
     std::unique_ptr<QMainWindow> window_;
     Twips left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    bool placed_ = false;  // a place or size was given; else Qt's own stand
 };
 
 }  // namespace addizione::ui
