@@ -7,7 +7,7 @@ addizione_packages=(
   qt6-base-dev
   libbenchmark-dev
   fonts-liberation fonts-dejavu-core
-  xvfb xauth
+  xvfb xauth openbox x11-utils
   desktop-file-utils appstream dpkg-dev file
   at-spi2-core dbus-daemon dbus-bin
   python3

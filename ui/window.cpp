@@ -3,11 +3,13 @@
 #include "ui/window.h"
 
 #include "ui/accessibility.h"
+#include "ui/frame_watch.h"
 #include "ui/marker_label.h"
 #include "ui/marker_picture.h"
 #include "ui/qt_widgets.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QIcon>
@@ -18,6 +20,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -55,13 +58,16 @@ QFont fontFor(const Font& font)
     return qfont;
 }
 
-void paint(QWidget& widget, QPalette::ColorRole backRole, QPalette::ColorRole foreRole, const ControlRow& row)
+// A control's colours are its own: the platform's colours for its kind, with the
+// table's colours over them, never those of its container.
+void paint(QWidget& widget, const ControlRow& row)
 {
-    QPalette palette = widget.palette();
+    QPalette palette = QApplication::palette(&widget);
+    palette.setResolveMask(~QPalette::ResolveMask{});
     if (row.back)
-        palette.setColor(backRole, QColor::fromRgb(*row.back));
+        palette.setColor(widget.backgroundRole(), QColor::fromRgb(*row.back));
     if (row.fore)
-        palette.setColor(foreRole, QColor::fromRgb(*row.fore));
+        palette.setColor(widget.foregroundRole(), QColor::fromRgb(*row.fore));
     widget.setPalette(palette);
 }
 
@@ -69,17 +75,12 @@ void paint(QWidget& widget, QPalette::ColorRole backRole, QPalette::ColorRole fo
 QWidget* createWidget(const ControlRow& row, QWidget* parent)
 {
     switch (row.kind) {
-    case Kind::Frame: {
-        auto* frame = new QGroupBox(parent);
-        frame->setAutoFillBackground(true);
-        paint(*frame, QPalette::Window, QPalette::WindowText, row);
-        return frame;
-    }
+    case Kind::Frame: return new detail::FramePanel(parent);
     case Kind::GraphicalButton:
     case Kind::StandardButton: {
         auto* button = new detail::CommandPushButton(parent);
-        if (row.kind == Kind::GraphicalButton)
-            paint(*button, QPalette::Button, QPalette::ButtonText, row);
+        if (row.kind == Kind::GraphicalButton && row.back)
+            button->setFill(QColor::fromRgb(*row.back));
         return button;
     }
     case Kind::Label:
@@ -89,18 +90,17 @@ QWidget* createWidget(const ControlRow& row, QWidget* parent)
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setWordWrap(row.kind == Kind::Label);
         label->setAutoFillBackground(true);
-        paint(*label, QPalette::Window, QPalette::WindowText, row);
         return label;
     }
     case Kind::TextBox: {
         auto* box = new detail::BoxEdit(parent);
-        paint(*box, QPalette::Base, QPalette::Text, row);
+        box->setBackgroundRole(QPalette::Base);
+        box->setForegroundRole(QPalette::Text);
         return box;
     }
     case Kind::OptionButton: {
-        auto* option = new QRadioButton(parent);
+        auto* option = new detail::OptionRadioButton(parent);
         option->setAutoFillBackground(true);
-        paint(*option, QPalette::Window, QPalette::WindowText, row);
         return option;
     }
     case Kind::PictureBox: {
@@ -177,6 +177,7 @@ Window::Window() : window_(std::make_unique<QMainWindow>())
         }
         QWidget* widget = createWidget(row, parent);
         widget->setObjectName(fromUtf8(row.name));
+        paint(*widget, row);
         // A box's text is its value, not its name.
         detail::nameAfterCaption(*widget, row.kind == Kind::TextBox ? QString() : fromUtf8(row.caption),
                                  fromUtf8(row.description));
@@ -211,12 +212,35 @@ T* Window::find(std::string_view name) const
     return object;
 }
 
-// clang-format off
-void Window::setLeft(Twips left) { left_ = left; applyGeometry(); }
-void Window::setTop(Twips top) { top_ = top; applyGeometry(); }
-void Window::setWidth(Twips width) { width_ = width; applyGeometry(); }
-void Window::setHeight(Twips height) { height_ = height; applyGeometry(); }
-// clang-format on
+// Before the window is shown the place and size are only kept: show() applies
+// them once, with the frame's margins as far as they are known by then.
+void Window::setLeft(Twips left)
+{
+    left_ = left;
+    placeChanged();
+}
+void Window::setTop(Twips top)
+{
+    top_ = top;
+    placeChanged();
+}
+void Window::setWidth(Twips width)
+{
+    width_ = width;
+    placeChanged();
+}
+void Window::setHeight(Twips height)
+{
+    height_ = height;
+    placeChanged();
+}
+
+void Window::placeChanged()
+{
+    placed_ = true;
+    if (window_->isVisible())
+        applyGeometry();
+}
 
 Twips Window::screenWidth() const { return QGuiApplication::primaryScreen()->geometry().width() * twipsPerPixel; }
 Twips Window::screenHeight() const { return QGuiApplication::primaryScreen()->geometry().height() * twipsPerPixel; }
@@ -224,16 +248,31 @@ Twips Window::screenHeight() const { return QGuiApplication::primaryScreen()->ge
 void Window::applyGeometry()
 {
     // Qt sizes the client part of a top-level window and places its frame:
-    // take the frame's own margins off the outer size (none until shown).
-    const QSize frame = window_->frameGeometry().size() - window_->geometry().size();
-    window_->move(pixels(left_), pixels(top_));
-    window_->resize(std::max(0, pixels(width_) - frame.width()), std::max(0, pixels(height_) - frame.height()));
+    // take the frame's own margins off the outer size (none while unknown).
+    const QMargins frame = detail::frameMargins(*window_).value_or(QMargins());
+    window_->resize(std::max(0, pixels(width_) - frame.left() - frame.right()),
+                    std::max(0, pixels(height_) - frame.top() - frame.bottom()));
+    // Asked of the native window directly, the frame goes where it is told
+    // even where Qt's idea of its place is stale or already the same.
+    if (QWindow* native = window_->windowHandle(); native && window_->isVisible())
+        native->setFramePosition({pixels(left_), pixels(top_)});
+    else
+        window_->move(pixels(left_), pixels(top_));
 }
 
 void Window::show()
 {
+    // A platform that draws the frame itself knows its margins once the native
+    // window exists; a window manager that reparents the window tells them
+    // only after it is shown, and then the outer size is applied again, once.
+    // A pupil who later moves or resizes the window keeps what they did.
+    window_->winId();
+    if (placed_) {
+        applyGeometry();
+        if (!detail::frameMargins(*window_))
+            detail::whenFrameKnown(*window_, [this] { applyGeometry(); });
+    }
     window_->show();
-    applyGeometry();
     // Without a window manager nothing activates a new window.
     window_->activateWindow();
     for (std::string_view name : tabOrder()) {

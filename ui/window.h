@@ -62,10 +62,12 @@ private:
     template <class T>
     T* bind(std::string_view name);
     void applyGeometry();
+    void placeChanged();
 
     std::unique_ptr<QMainWindow> window_;
     std::set<std::string_view> bound_;
     Twips left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    bool placed_ = false;  // a place or size was given; else Qt's own stand
 };
 
 }  // namespace addizione::ui

@@ -30,6 +30,14 @@ private slots:
             {"HH 'h' mm 'min' ss 's' t", "HH 'h' mm 'min' ss 's'"},
             {"HH:mm:ss 'o''t' t", "HH:mm:ss 'o''t'"},
             {"HH:mm:ss", "HH:mm:ss"},
+            {"H:mm:ss (t)", "H:mm:ss"},
+            {"APh:mm:ss [t]", "APh:mm:ss"},
+            {"HH:mm:ss, t", "HH:mm:ss"},
+            {"h:mm:ss AP, t", "h:mm:ss AP"},
+            {"t APh:mm:ss", "APh:mm:ss"},
+            {"h:mm:ss (t) AP", "h:mm:ss AP"},
+            {"'Klock' H.mm:ss (t)", "'Klock' H.mm:ss"},
+            {"HH:mm:ss '(t)' t", "HH:mm:ss '(t)'"},
         };
         for (const auto& c : cases)
             QTest::addRow("%s", c.longFormat)
@@ -49,6 +57,40 @@ private slots:
         QCOMPARE(timeOfDayText(QLocale::c(), time), QStringLiteral("10:23:45"));
         QCOMPARE(timeOfDayText(QLocale(QLocale::Italian, QLocale::Italy), time), QStringLiteral("10:23:45"));
         QVERIFY(timeOfDayText(QLocale(QLocale::English, QLocale::UnitedStates), time).startsWith(u"10:23:45"));
+    }
+
+    // Every locale Qt knows: the time of day keeps hours, minutes and seconds,
+    // and nothing of the zone is left, neither its name nor the brackets,
+    // separators and blanks that stood around it. Every locale is checked
+    // before the test fails, with each rule a locale breaks.
+    void timeOfDayLeavesNoTraceOfTheZoneInAnyLocale()
+    {
+        const QTime time(10, 23, 45);
+        const auto locales = QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+        QVERIFY(locales.size() > 100);
+        QStringList broken;
+        for (const QLocale& locale : locales) {
+            const QString text = timeOfDayText(locale, time);
+            const QString zone = locale.toString(time, QStringLiteral("t"));
+            const auto expect = [&](bool rule, const char* what) {
+                if (!rule)
+                    broken << QStringLiteral("%1 [%2] gives [%3]: %4")
+                                  .arg(locale.name(), locale.timeFormat(QLocale::LongFormat), text,
+                                       QLatin1String(what));
+            };
+            for (int part : {23, 45})
+                expect(text.contains(locale.toString(part)), "minutes or seconds missing");
+            expect(text.contains(locale.toString(10)), "hours missing");
+            if (!zone.isEmpty())
+                expect(!text.contains(zone), "the zone is left");
+            expect(text == text.trimmed(), "blanks at an end");
+            expect(!text.contains(u"  "), "two blanks");
+            expect(!(text.endsWith(u',') || text.startsWith(u',')), "a comma at an end");
+            expect(text.count(u'(') == text.count(u')'), "unmatched round brackets");
+            expect(text.count(u'[') == text.count(u']'), "unmatched square brackets");
+            expect(!(text.contains(u"()") || text.contains(u"[]") || text.contains(u"( )")), "empty brackets");
+        }
+        QVERIFY2(broken.isEmpty(), qPrintable(broken.join(u'\n')));
     }
 
     void todayIsTheLocalesShortDate()
