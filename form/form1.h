@@ -49,8 +49,6 @@
 #include <array>
 #include <cstdint>
 
-class QWidget;
-
 namespace addizione {
 
 class Form1 {
