@@ -19,10 +19,6 @@ namespace italian = addizione::testing::italian;
 
 namespace {
 
-const QString writeFirst = italian::writeFirst;
-const QString writeSecond = italian::writeSecond;
-const QString writeResult = italian::writeResult;
-
 // Italian, then the pupil's mode: the focus is in the first addend box.
 void startPupilMode(WindowDriver& driver)
 {
@@ -63,7 +59,7 @@ private slots:
     void guidedFlowFromTheFirstAddendToThePraise()
     {
         startPupilMode(*driver);
-        QCOMPARE(driver->caption("primoaddendo"), writeFirst);
+        QCOMPARE(driver->caption("primoaddendo"), italian::writeFirst);
         QVERIFY(markerShown(*driver, 0));
         QVERIFY(!markerShown(*driver, 1));
         QVERIFY(!markerShown(*driver, 2));
@@ -78,7 +74,7 @@ private slots:
 
         driver->type("5");
         QCOMPARE(driver->caption("primoaddendo"), QString());
-        QCOMPARE(driver->caption("secondoaddendo"), writeSecond);
+        QCOMPARE(driver->caption("secondoaddendo"), italian::writeSecond);
         QVERIFY(driver->enabled("Text2"));
         QVERIFY(markerShown(*driver, 1));
         driver->type("7");
@@ -92,7 +88,7 @@ private slots:
         driver->type("6");
         QVERIFY(markerShown(*driver, 2));
         QVERIFY(driver->shown("risultato"));
-        QCOMPARE(driver->caption("risultato"), writeResult);
+        QCOMPARE(driver->caption("risultato"), italian::writeResult);
         QCOMPARE(driver->caption("secondoaddendo"), QString());
         QVERIFY(driver->enabled("Text3"));
         driver->type("8");
@@ -129,36 +125,36 @@ private slots:
         const QString none;
         const QString blank = QStringLiteral(" ");
         // clang-format off
-        QTest::newRow("Text1 digits") << "Text1" << "123" << "123" << true << none << writeSecond << true;
-        QTest::newRow("Text1 letter after digits") << "Text1" << "123a" << none << true << writeFirst << none << true;
-        QTest::newRow("Text1 letter first") << "Text1" << "a" << none << true << writeFirst << none << false;
-        QTest::newRow("Text1 Backspace") << "Text1" << "12\b" << none << true << writeFirst << none << true;
-        QTest::newRow("Text1 comma") << "Text1" << "12," << none << true << writeFirst << none << true;
-        QTest::newRow("Text1 full stop") << "Text1" << "12." << none << true << writeFirst << none << true;
+        QTest::newRow("Text1 digits") << "Text1" << "123" << "123" << true << none << italian::writeSecond << true;
+        QTest::newRow("Text1 letter after digits") << "Text1" << "123a" << none << true << italian::writeFirst << none << true;
+        QTest::newRow("Text1 letter first") << "Text1" << "a" << none << true << italian::writeFirst << none << false;
+        QTest::newRow("Text1 Backspace") << "Text1" << "12\b" << none << true << italian::writeFirst << none << true;
+        QTest::newRow("Text1 comma") << "Text1" << "12," << none << true << italian::writeFirst << none << true;
+        QTest::newRow("Text1 full stop") << "Text1" << "12." << none << true << italian::writeFirst << none << true;
         // clang-format on
         // Nothing to take back: no change, the prompts stay as the mode left them.
         // clang-format off
-        QTest::newRow("Text1 Backspace when empty") << "Text1" << "\b" << none << true << writeFirst << blank << false;
-        QTest::newRow("Text1 comma when empty") << "Text1" << "," << none << true << writeFirst << blank << false;
-        QTest::newRow("Text1 full stop when empty") << "Text1" << "." << none << true << writeFirst << blank << false;
-        QTest::newRow("Text1 fifth digit locks") << "Text1" << "12345" << "12345" << false << none << writeSecond << true;
-        QTest::newRow("Text1 fifth not a digit") << "Text1" << "1234a" << none << true << writeFirst << none << true;
+        QTest::newRow("Text1 Backspace when empty") << "Text1" << "\b" << none << true << italian::writeFirst << blank << false;
+        QTest::newRow("Text1 comma when empty") << "Text1" << "," << none << true << italian::writeFirst << blank << false;
+        QTest::newRow("Text1 full stop when empty") << "Text1" << "." << none << true << italian::writeFirst << blank << false;
+        QTest::newRow("Text1 fifth digit locks") << "Text1" << "12345" << "12345" << false << none << italian::writeSecond << true;
+        QTest::newRow("Text1 fifth not a digit") << "Text1" << "1234a" << none << true << italian::writeFirst << none << true;
         // clang-format on
 
         // clang-format off
-        QTest::newRow("Text2 digits") << "Text2" << "68" << "68" << true << none << writeResult << true;
-        QTest::newRow("Text2 letter after digits") << "Text2" << "68x" << none << true << writeSecond << none << true;
-        QTest::newRow("Text2 letter first") << "Text2" << "x" << none << true << writeSecond << none << false;
-        QTest::newRow("Text2 Backspace") << "Text2" << "68\b" << none << true << writeSecond << none << true;
-        QTest::newRow("Text2 comma") << "Text2" << "68," << none << true << writeSecond << none << true;
-        QTest::newRow("Text2 full stop") << "Text2" << "68." << none << true << writeSecond << none << true;
-        QTest::newRow("Text2 Backspace when empty") << "Text2" << "\b" << none << true << writeSecond << none << false;
-        QTest::newRow("Text2 fifth digit locks") << "Text2" << "12345" << "12345" << false << none << writeResult << true;
+        QTest::newRow("Text2 digits") << "Text2" << "68" << "68" << true << none << italian::writeResult << true;
+        QTest::newRow("Text2 letter after digits") << "Text2" << "68x" << none << true << italian::writeSecond << none << true;
+        QTest::newRow("Text2 letter first") << "Text2" << "x" << none << true << italian::writeSecond << none << false;
+        QTest::newRow("Text2 Backspace") << "Text2" << "68\b" << none << true << italian::writeSecond << none << true;
+        QTest::newRow("Text2 comma") << "Text2" << "68," << none << true << italian::writeSecond << none << true;
+        QTest::newRow("Text2 full stop") << "Text2" << "68." << none << true << italian::writeSecond << none << true;
+        QTest::newRow("Text2 Backspace when empty") << "Text2" << "\b" << none << true << italian::writeSecond << none << false;
+        QTest::newRow("Text2 fifth digit locks") << "Text2" << "12345" << "12345" << false << none << italian::writeResult << true;
         // clang-format on
         // Locked before the key is judged; the result box, opened by the
         // earlier digits, still takes a sum.
         // clang-format off
-        QTest::newRow("Text2 fifth not a digit") << "Text2" << "1234x" << none << false << writeSecond << none << true;
+        QTest::newRow("Text2 fifth not a digit") << "Text2" << "1234x" << none << false << italian::writeSecond << none << true;
         // clang-format on
     }
 
@@ -200,16 +196,16 @@ private slots:
     void ctrlHInAnAddendBoxActsAsBackspace()
     {
         QFETCH(QString, box);
-        WindowDriver driver;
-        startPupilMode(driver);
+        startPupilMode(*driver);
         const bool first = box == QLatin1String("Text1");
         if (!first)
-            play(driver, {"5", "@Text2"});
-        driver.type(QStringLiteral("12"));
-        driver.key(Qt::Key_H, Qt::ControlModifier);
-        QCOMPARE(driver.text(box), QString());
-        QVERIFY(driver.enabled(box));
-        QCOMPARE(driver.caption(first ? "primoaddendo" : "secondoaddendo"), first ? writeFirst : writeSecond);
+            play(*driver, {"5", "@Text2"});
+        driver->type(QStringLiteral("12"));
+        driver->key(Qt::Key_H, Qt::ControlModifier);
+        QCOMPARE(driver->text(box), QString());
+        QVERIFY(driver->enabled(box));
+        QCOMPARE(driver->caption(first ? "primoaddendo" : "secondoaddendo"),
+                 first ? italian::writeFirst : italian::writeSecond);
     }
 
     // A click in Text2 checks the first addend as last accepted: a value of 0
@@ -223,16 +219,16 @@ private slots:
         QTest::addColumn<QString>("secondPrompt");
 
         const QString none;
-        QTest::newRow("12") << "12" << none << false << none << writeSecond;
-        QTest::newRow("0") << "0" << none << true << none << writeSecond;
-        QTest::newRow("00") << "00" << none << true << none << writeSecond;
+        QTest::newRow("12") << "12" << none << false << none << italian::writeSecond;
+        QTest::newRow("0") << "0" << none << true << none << italian::writeSecond;
+        QTest::newRow("00") << "00" << none << true << none << italian::writeSecond;
         // Emptied by a code that is not a digit: the first prompt comes back.
-        QTest::newRow("0 then Enter") << "0\r" << none << true << writeFirst << none;
+        QTest::newRow("0 then Enter") << "0\r" << none << true << italian::writeFirst << none;
         // The letter empties the box; the saved 123 still passes.
         // clang-format off
-        QTest::newRow("123 then a letter") << "123a" << none << false << writeFirst << none;
-        QTest::newRow("one full stop pasted") << "1" << "2.5" << false << none << writeSecond;
-        QTest::newRow("two full stops pasted") << "1" << "2.3.4" << true << writeFirst << writeSecond;
+        QTest::newRow("123 then a letter") << "123a" << none << false << italian::writeFirst << none;
+        QTest::newRow("one full stop pasted") << "1" << "2.5" << false << none << italian::writeSecond;
+        QTest::newRow("two full stops pasted") << "1" << "2.3.4" << true << italian::writeFirst << italian::writeSecond;
         // clang-format on
     }
 
@@ -299,8 +295,8 @@ private slots:
         QCOMPARE(driver->text("Text3"), QString());
         QCOMPARE(driver->enabled("Text3"), !sentBack);
         QCOMPARE(driver->focus(), driver->find(sentBack ? "Text2" : "Text3"));
-        QCOMPARE(driver->caption("secondoaddendo"), sentBack ? writeSecond : QString());
-        QCOMPARE(driver->caption("risultato"), sentBack ? QString() : writeResult);
+        QCOMPARE(driver->caption("secondoaddendo"), sentBack ? italian::writeSecond : QString());
+        QCOMPARE(driver->caption("risultato"), sentBack ? QString() : italian::writeResult);
         QVERIFY(!driver->enabled("controlla"));
         QVERIFY(markerShown(*driver, 2));
     }
@@ -359,16 +355,17 @@ private slots:
         QTest::addColumn<bool>("praiseShown");
 
         const QString none;
-        QTest::newRow("digit, first addend only") << QStringList{"5"} << writeSecond << false;
+        QTest::newRow("digit, first addend only") << QStringList{"5"} << italian::writeSecond << false;
         QTest::newRow("digit, both addends") << QStringList{"5", "@Text2", "7"} << none << false;
         QTest::newRow("not a digit, first addend only") << QStringList{"5\r"} << none << false;
         QTest::newRow("not a digit, both addends")
-            << QStringList{"5", "@Text2", "7", "@Text3", "1a"} << writeSecond << false;
+            << QStringList{"5", "@Text2", "7", "@Text3", "1a"} << italian::writeSecond << false;
         QTest::newRow("boxes empty") << QStringList{} << QStringLiteral(" ") << false;
         QTest::newRow("digit, after a praise")
             << QStringList{"9", "@Text2", "8", "@Text3", "17", "@controlla"} << none << false;
         QTest::newRow("not a digit, after a praise")
-            << QStringList{"9", "@Text2", "8", "@Text3", "17", "@controlla", "@Text3", "a"} << writeSecond << true;
+            << QStringList{"9", "@Text2", "8", "@Text3", "17", "@controlla", "@Text3", "a"} << italian::writeSecond
+            << true;
     }
 
     void pupilModeAgainAfterReset()
@@ -386,7 +383,7 @@ private slots:
 
         QCOMPARE(driver->caption("secondoaddendo"), secondPrompt);
         QCOMPARE(driver->shown("messGiusto"), praiseShown);
-        QCOMPARE(driver->caption("primoaddendo"), writeFirst);
+        QCOMPARE(driver->caption("primoaddendo"), italian::writeFirst);
         QCOMPARE(driver->caption("risultato"), QString());
         for (const char* box : {"Text1", "Text2", "Text3"})
             QCOMPARE(driver->text(box), QString());
@@ -409,7 +406,7 @@ private slots:
         QVERIFY(markerShown(*driver, 0));
         QVERIFY(!markerShown(*driver, 1));
         QVERIFY(!markerShown(*driver, 2));
-        QCOMPARE(driver->caption("primoaddendo"), writeFirst);
+        QCOMPARE(driver->caption("primoaddendo"), italian::writeFirst);
         QCOMPARE(driver->caption("secondoaddendo"), QStringLiteral(" "));
         QVERIFY(driver->shown("risultato"));
         QCOMPARE(driver->caption("risultato"), QString());
