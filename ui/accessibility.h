@@ -10,6 +10,10 @@ class QWidget;
 
 namespace addizione::ui::detail {
 
+// Makes the labels that speak to the pupil (the control table's speaks
+// column) notifications to assistive technology; the first call does it.
+void installSpeakingLabels();
+
 // Gives a control the name a screen reader says: its caption while it shows
 // one, otherwise its plain description from the control table ("First addend",
 // "Check"). A control with no description keeps Qt's own naming.

@@ -151,6 +151,7 @@ std::string_view tableName(std::string_view name)
 
 Window::Window() : window_(std::make_unique<QMainWindow>())
 {
+    detail::installSpeakingLabels();
     window_->setObjectName(fromUtf8(windowName));
     window_->setWindowTitle(fromUtf8(windowTitle));
     QIcon icon;
