@@ -7,6 +7,13 @@
 # Usage: with_window_manager.sh PROGRAM [ARGUMENTS...]
 set -euo pipefail
 
+# A session bus of its own too, as a desktop has: Qt on X looks for one, and
+# without it libdbus keeps an allocation that the sanitizer build reports as a
+# leak when the program ends.
+if [ -z "${ADDIZIONE_SESSION_READY:-}" ]; then
+  exec dbus-run-session -- env ADDIZIONE_SESSION_READY=1 bash "$0" "$@"
+fi
+
 pids=()
 workdir=$(mktemp -d)
 cleanup() {
