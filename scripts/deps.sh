@@ -9,7 +9,7 @@ addizione_packages=(
   fonts-liberation fonts-dejavu-core
   xvfb xauth openbox x11-utils
   desktop-file-utils appstream dpkg-dev file
-  at-spi2-core dbus-daemon dbus-bin
+  at-spi2-core dbus-daemon dbus-bin orca xdotool
   python3
 )
 
