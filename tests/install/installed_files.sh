@@ -26,7 +26,13 @@ done
 [ -x "$stage/bin/addizione" ] || fail "bin/addizione is not executable"
 
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the launcher"
-appstreamcli validate --no-net --strict "$metainfo" || fail "appstreamcli rejects the metadata"
+# Pedantic hints too (an id with capitals is one): they do not change the exit
+# status, so any issue line printed fails the check.
+if ! report=$(appstreamcli validate --pedantic --no-net --strict "$metainfo") ||
+  grep -qE '^[EWIP]: ' <<<"$report"; then
+  echo "$report"
+  fail "appstreamcli does not pass the metadata cleanly, pedantic hints included"
+fi
 
 key() { sed -n "s/^$1=//p" "$desktop"; }
 [ "$(key Exec)" = addizione ] || fail "the launcher runs '$(key Exec)', not addizione"
