@@ -44,5 +44,15 @@ grep -q "<project_license>GPL-3.0-or-later</project_license>" "$metainfo" ||
   fail "the metadata does not give the licence GPL-3.0-or-later"
 grep -qx "License: GPL-3.0-or-later" "$copyright" || fail "the copyright file does not give GPL-3.0-or-later"
 
+# A children's program states its content rating: nothing violent, nothing to
+# buy, no advertising, no contact with anyone, nothing about the pupil shared.
+grep -q '<content_rating type="oars-1.1">' "$metainfo" || fail "the metadata has no oars-1.1 content rating"
+for attribute in violence-cartoon violence-fantasy violence-realistic violence-bloodshed violence-sexual \
+                 money-purchasing money-advertising money-gambling \
+                 social-chat social-audio social-contacts social-info social-location; do
+  grep -q "<content_attribute id=\"$attribute\">none</content_attribute>" "$metainfo" ||
+    fail "the content rating does not state $attribute as none"
+done
+
 [ "$failures" -eq 0 ] && echo "installed files: all checks passed"
 exit "$failures"
