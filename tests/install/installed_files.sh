@@ -4,10 +4,11 @@
 # for a packager, and checks what a desktop finds there: a launcher that runs
 # the installed executable and names an installed icon, metadata that points at
 # that launcher, and both accepted by the freedesktop validators.
-# Usage: installed_files.sh BUILD_DIR APP_ID
+# Usage: installed_files.sh BUILD_DIR APP_ID VERSION
 set -euo pipefail
 build=$1
 id=$2
+version=$3
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 
@@ -43,6 +44,11 @@ grep -q "<id>$id</id>" "$metainfo" || fail "the metadata's id is not $id"
 grep -q "<project_license>GPL-3.0-or-later</project_license>" "$metainfo" ||
   fail "the metadata does not give the licence GPL-3.0-or-later"
 grep -qx "License: GPL-3.0-or-later" "$copyright" || fail "the copyright file does not give GPL-3.0-or-later"
+
+# The newest release, listed first, is the project's version, with a date.
+newest=$(grep -m1 "<release " "$metainfo" || true)
+grep -qE "<release version=\"${version//./\\.}\" date=\"[0-9]{4}-[0-9]{2}-[0-9]{2}\"/>" <<<"$newest" ||
+  fail "the newest release is not version $version with a date: ${newest:-none}"
 
 # A children's program states its content rating: nothing violent, nothing to
 # buy, no advertising, no contact with anyone, nothing about the pupil shared.
