@@ -262,6 +262,7 @@ private slots:
         QVERIFY2(tabTo(computerOption), failed("the Choice panel again").constData());
         QVERIFY2(pressAndHear(QStringLiteral("Up"), pupilOption), failed("the pupil's option").constData());
         QVERIFY2(pressAndHear(QStringLiteral("space"), writeFirst), failed("the first prompt").constData());
+        QVERIFY2(tabTo(firstBox), failed("the first box").constData());
         typeKeys(QStringLiteral("0"));
         QTRY_COMPARE(driver->text(QStringLiteral("Text1")), QStringLiteral("0"));  // X has handed the key over
         QTRY_VERIFY(driver->enabled(QStringLiteral("Text2")));
