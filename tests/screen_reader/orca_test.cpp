@@ -268,6 +268,7 @@ private slots:
         QTRY_VERIFY(driver->enabled(QStringLiteral("Text2")));
         driver->click(QStringLiteral("Text2"));
         QVERIFY2(speech->waitFor(firstBox), failed("the first box, sent back").constData());
+        qInfo().noquote() << "Orca said:" << speech->all();
     }
 
     void cleanup() { driver.reset(); }
