@@ -57,7 +57,8 @@ public:
         return lines;
     }
 
-    QString all() const { return heard_.join(QStringLiteral(" | ")); }
+    QString all(qsizetype from = 0) const { return heard_.mid(from).join(QStringLiteral(" | ")); }
+    qsizetype count() const { return heard_.size(); }
 
 private:
     void read()
@@ -205,9 +206,10 @@ private slots:
         QFETCH(QString, writeFirst);
         QFETCH(QString, firstBox);
 
+        const qsizetype before = speech->count();
         driver = std::make_unique<WindowDriver>();
         const auto failed = [&](const char* step) {
-            return QStringLiteral("%1; Orca said: %2").arg(QLatin1String(step), speech->all()).toUtf8();
+            return QStringLiteral("%1; Orca said: %2").arg(QLatin1String(step), speech->all(before)).toUtf8();
         };
 
         // Orca has taken in the new window once it names the control with
@@ -268,7 +270,7 @@ private slots:
         QTRY_VERIFY(driver->enabled(QStringLiteral("Text2")));
         driver->click(QStringLiteral("Text2"));
         QVERIFY2(speech->waitFor(firstBox), failed("the first box, sent back").constData());
-        qInfo().noquote() << "Orca said:" << speech->all();
+        qInfo().noquote() << "Orca said:" << speech->all(before);
     }
 
     void cleanup() { driver.reset(); }
