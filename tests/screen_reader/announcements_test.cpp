@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -105,13 +106,15 @@ private slots:
 
     // The same praise twice is said twice (a new problem blanks the label in
     // between): a pupil who cannot see the label hears every verdict, with
-    // the counters beside it.
+    // the counters beside it, and then the hint that leads to the next one.
     void everyPraiseIsAnnounced()
     {
+        const Heard praise{QStringLiteral("messGiusto"), QStringLiteral("L'operazione era giusta: 9 + 5 = 14")};
         const std::vector<Heard> expected{
             {QStringLiteral("errori"), QStringLiteral("Errori 0")},
             {QStringLiteral("domande"), QStringLiteral("Domande 1")},
-            {QStringLiteral("messGiusto"), QStringLiteral("L'operazione era giusta: 9 + 5 = 14")},
+            praise,
+            {QStringLiteral("Label5"), QStringLiteral("I numeri li scegli tu oppure il computer")},
         };
         answerNineAndFive(QStringLiteral("14"));
         QCOMPARE(driver->text("Text3"), QStringLiteral("14"));
@@ -122,7 +125,8 @@ private slots:
         answerNineAndFive(QStringLiteral("14"));
         said();
         driver->click("controlla");
-        QCOMPARE(said().back(), expected.back());
+        const std::vector<Heard> again = said();
+        QVERIFY(std::ranges::find(again, praise) != again.end());
     }
 
     void aWrongAnswerAndThenTheSumAreAnnounced()
@@ -160,6 +164,7 @@ private slots:
         step([&] { driver->type("4"); });
         QCOMPARE(driver->text("Text3"), QStringLiteral("14"));
         const std::vector<Heard> expected{
+            {QStringLiteral("Label5"), QStringLiteral("I numeri li scegli tu oppure il computer")},
             {QStringLiteral("primoaddendo"), QStringLiteral("Scrivi il primo addendo")},
             {QStringLiteral("secondoaddendo"), QStringLiteral("Scrivi il secondo addendo")},
             {QStringLiteral("risultato"), QStringLiteral("Scrivi il risultato ")},
@@ -170,11 +175,14 @@ private slots:
 
     // A label that a handler shows and hides again, or writes over, is not
     // said: a language choice empties the boxes, which shows the result
-    // prompt for a moment.
+    // prompt for a moment. Only the hint, in the new language, is said.
     void whatAHandlerTakesBackIsNotSaid()
     {
         driver->clickMenu("English");
-        QCOMPARE(said(), std::vector<Heard>{});
+        const std::vector<Heard> expected{
+            {QStringLiteral("Label5"), QStringLiteral("Choose the numbers or let the computer do it")},
+        };
+        QCOMPARE(said(), expected);
     }
 };
 

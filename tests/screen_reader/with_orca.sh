@@ -56,6 +56,13 @@ dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
   org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null
 
 # Orca with its defaults, not a user's settings; no speech server to stall it.
+# Its debug file keeps what it would say (logged at the info level) but not the
+# finer tracing that --debug-file switches on, which slows Orca down tenfold.
+mkdir -p "$workdir/data/orca"
+cat >"$workdir/data/orca/orca-customizations.py" <<'PYTHON'
+import orca.debug
+orca.debug.debugLevel = orca.debug.LEVEL_INFO
+PYTHON
 HOME="$workdir" XDG_CONFIG_HOME="$workdir/config" XDG_DATA_HOME="$workdir/data" \
   orca --replace --disable speech --debug-file="$log" >"$workdir/orca.out" 2>&1 &
 pids+=($!)
