@@ -1,19 +1,23 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Start-up to the first frame: the program against an empty QMainWindow, at
-its own size and over the whole screen. Every probe ends the same way, at its
-first painted and flushed frame (bench/first_frame.h).
+"""Start-up to the first frame: the program against the floor reference (the
+same first frame painted by plain Qt) and an empty QMainWindow, at its own size
+and over the whole screen. Every probe ends the same way, at its first painted
+and flushed frame (bench/first_frame.h).
 
 For one platform, in this order:
-  1. wall-clock time from launch to the first frame and peak resident memory,
-     the probes run interleaved (A, B, C, A, B, ...) so that all see the
+  1. the first frames of the program and of the floor, grabbed from the screen
+     and compared pixel for pixel: the floor is a floor only if they are equal;
+  2. wall-clock time from launch to the first frame and peak resident memory,
+     the probes run interleaved (A, B, C, D, A, B, ...) so that all see the
      same machine, medians quoted;
-  2. the instructions to the first frame, counted by callgrind, which do not
+  3. the instructions to the first frame, counted by callgrind, which do not
      swing with the machine's load.
 Under Xvfb one server, started once with -noreset, serves the whole run: a
 server that resets when its last client leaves makes every launch wait for it.
 
 usage: bench/startup.py BUILD_DIR [--platform offscreen|xvfb] [--runs N]
+Exits 1 when the first frames differ, after printing every figure.
 """
 import argparse
 import contextlib
@@ -31,6 +35,7 @@ def probes(build):
     bench = os.path.join(build, "bench")
     return {
         "program": [os.path.join(bench, "startup_probe")],
+        "floor": [os.path.join(bench, "floor_probe")],
         "empty": [os.path.join(bench, "empty_probe")],
         "empty, full screen": [os.path.join(bench, "empty_probe"), "--full-screen"],
     }
@@ -72,6 +77,46 @@ def run(command, environment):
     return elapsed * 1000.0, usage.ru_maxrss / 1024.0  # ms, MiB
 
 
+def read_ppm(path):
+    """Width, height and RGB bytes of a binary PPM as Qt writes it."""
+    with open(path, "rb") as file:
+        data = file.read()
+    fields, position = [], 0
+    while len(fields) < 4:
+        while data[position:position + 1].isspace():
+            position += 1
+        end = position
+        while not data[end:end + 1].isspace():
+            end += 1
+        fields.append(data[position:end])
+        position = end
+    position += 1  # the single blank after the maximum value
+    if fields[0] != b"P6" or fields[3] != b"255":
+        sys.exit(f"{path}: not an 8-bit binary PPM")
+    width, height = int(fields[1]), int(fields[2])
+    return width, height, data[position:position + width * height * 3]
+
+
+def compare_frames(commands, environment, folder):
+    """None when the program's and the floor's first frames are equal, else why not."""
+    frames = {}
+    for name in ("program", "floor"):
+        path = os.path.join(folder, name.replace(" ", "-") + ".ppm")
+        subprocess.run(commands[name] + ["--grab", path], env=environment, check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        frames[name] = read_ppm(path)
+    (width, height, program), (floor_width, floor_height, floor) = frames["program"], frames["floor"]
+    if (width, height) != (floor_width, floor_height):
+        return f"sizes differ: program {width}x{height}, floor {floor_width}x{floor_height}"
+    if program == floor:
+        return None
+    differing = [i // 3 for i in range(0, len(program), 3) if program[i:i + 3] != floor[i:i + 3]]
+    xs = [i % width for i in differing]
+    ys = [i // width for i in differing]
+    return (f"{len(differing)} pixels differ, within ({min(xs)}, {min(ys)})-({max(xs)}, {max(ys)}); "
+            f"frames kept in {folder}")
+
+
 def instructions(command, environment, folder):
     profile = os.path.join(folder, "callgrind.out")
     subprocess.run(["valgrind", "--tool=callgrind", f"--callgrind-out-file={profile}"] + command,
@@ -92,8 +137,10 @@ def main():
     arguments = parser.parse_args()
     commands = probes(arguments.build)
 
-    folder = tempfile.mkdtemp(prefix="addizione-startup-")
+    folder = tempfile.mkdtemp(prefix="addizione-frames-")
     with platform_environment(arguments.platform) as environment:
+        mismatch = compare_frames(commands, environment, folder)
+
         for command in commands.values():  # warm the caches once
             run(command, environment)
         times = {name: [] for name in commands}
@@ -111,6 +158,12 @@ def main():
     screen = XVFB_SCREEN.rsplit("x", 1)[0] if arguments.platform == "xvfb" else "default offscreen"
     print(f"platform {arguments.platform} ({screen} screen), {arguments.runs} interleaved runs of each probe, "
           f"instructions the median of {arguments.counts} callgrind runs")
+    if mismatch:
+        print(f"FIRST FRAMES DIFFER, the floor comparison failed: {mismatch}")
+    else:
+        print("first frames of the program and the floor: pixel-identical")
+        os.remove(os.path.join(folder, "program.ppm"))
+        os.remove(os.path.join(folder, "floor.ppm"))
     with contextlib.suppress(OSError):
         os.remove(os.path.join(folder, "callgrind.out"))
         os.rmdir(folder)
@@ -125,8 +178,10 @@ def main():
             ratio = statistics.median(p / b for p, b in zip(program_ms, times[name]))
             line += (f"   time {ratio:.3f}x, memory {program_mib / mib:.3f}x, "
                      f"instructions {program_ir / ir:.3f}x ({(program_ir / ir - 1) * 100:+.1f} %)")
+            if name == "floor" and mismatch:
+                line += "  [frames differ]"
         print(line)
-    return 0
+    return 1 if mismatch else 0
 
 
 if __name__ == "__main__":
