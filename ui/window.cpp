@@ -38,14 +38,13 @@ QRect pixelRect(const ControlRow& row)
 // The layout was drawn for MS Sans Serif and Verdana at 96 dpi. Liberation Sans
 // has Arial's metrics, close to the proportions the boxes were sized for; sizes
 // are set in pixels so that the captions fit whatever dpi the screen reports.
+// One family and its style hint: where the family is missing, fontconfig's own
+// aliases and its sans-serif default stand in, and every further family of a
+// list would cost a fallback query at start-up.
 QFont fontFor(const Font& font)
 {
-    QFont qfont;
+    QFont qfont(font.face == Face::Verdana ? QStringLiteral("DejaVu Sans") : QStringLiteral("Liberation Sans"));
     qfont.setStyleHint(QFont::SansSerif);
-    if (font.face == Face::Verdana)
-        qfont.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Verdana")});
-    else
-        qfont.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Helvetica")});
     qfont.setPixelSize(int(std::lround(font.points * 96.0 / 72.0)));
     qfont.setBold(font.bold);
     qfont.setItalic(font.italic);
