@@ -155,6 +155,7 @@ Window::Window() : window_(std::make_unique<QMainWindow>())
     for (const MenuRow& menu : menuTable()) {
         QAction* item = window_->menuBar()->addAction(fromUtf8(menu.caption));
         item->setObjectName(fromUtf8(menu.name));
+        objects_.emplace(menu.name, item);
     }
 
     const auto rows = controlTable();
@@ -163,10 +164,12 @@ Window::Window() : window_(std::make_unique<QMainWindow>())
         if (row.kind == Kind::Timer) {
             auto* timer = new QTimer(window_.get());
             timer->setObjectName(fromUtf8(row.name));
+            objects_.emplace(row.name, timer);
             continue;
         }
         QWidget* widget = createWidget(row, parent);
         widget->setObjectName(fromUtf8(row.name));
+        objects_.emplace(row.name, widget);
         // A box's text is its value, not its name.
         detail::nameAfterCaption(*widget, row.kind == Kind::TextBox ? QString() : fromUtf8(row.caption));
         if (row.font.face != Face::None)
@@ -194,7 +197,8 @@ Window::~Window() = default;
 template <class T>
 T* Window::find(std::string_view name) const
 {
-    T* object = window_->findChild<T*>(fromUtf8(name));
+    const auto named = objects_.find(name);
+    T* object = named == objects_.end() ? nullptr : qobject_cast<T*>(named->second);
     if (!object)
         throw std::logic_error("no control named " + std::string(name));
     return object;

@@ -7,8 +7,10 @@
 
 #include <memory>
 #include <string_view>
+#include <unordered_map>
 
 class QMainWindow;
+class QObject;
 class QWidget;
 
 namespace addizione::ui {
@@ -52,6 +54,9 @@ private:
     void applyGeometry();
 
     std::unique_ptr<QMainWindow> window_;
+    // Every control, timer and menu item by its name in the tables, filled as
+    // the window is built: one look-up instead of a walk through the children.
+    std::unordered_map<std::string_view, QObject*> objects_;
     Twips left_ = 0, top_ = 0, width_ = 0, height_ = 0;
 };
 
