@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
@@ -62,8 +63,9 @@ void paint(QWidget& widget, QPalette::ColorRole backRole, QPalette::ColorRole fo
     widget.setPalette(palette);
 }
 
-// The widget of one row, bare: its caption comes once it has its font.
-QWidget* createWidget(const ControlRow& row, QWidget* parent)
+// The widget of one row, bare: its caption comes once it has its font. The
+// picture boxes share one arrow.
+QWidget* createWidget(const ControlRow& row, QWidget* parent, const QPixmap& arrow)
 {
     switch (row.kind) {
     case Kind::Frame: {
@@ -101,7 +103,7 @@ QWidget* createWidget(const ControlRow& row, QWidget* parent)
         return option;
     }
     case Kind::PictureBox: {
-        auto* picture = new detail::MarkerLabel(parent);
+        auto* picture = new detail::MarkerLabel(arrow, parent);
         picture->setFocusPolicy(Qt::StrongFocus);  // a tab stop, as the tab order lists it
         return picture;
     }
@@ -158,6 +160,7 @@ Window::Window() : window_(std::make_unique<QMainWindow>())
         objects_.emplace(menu.name, item);
     }
 
+    const QPixmap arrow = markerPicture(client->devicePixelRatioF());
     const auto rows = controlTable();
     for (const ControlRow& row : rows) {
         QWidget* parent = row.container.empty() ? client : find<QWidget>(row.container);
@@ -167,7 +170,7 @@ Window::Window() : window_(std::make_unique<QMainWindow>())
             objects_.emplace(row.name, timer);
             continue;
         }
-        QWidget* widget = createWidget(row, parent);
+        QWidget* widget = createWidget(row, parent, arrow);
         widget->setObjectName(fromUtf8(row.name));
         objects_.emplace(row.name, widget);
         // A box's text is its value, not its name.
