@@ -7,9 +7,9 @@
 //  - writing a text box's text runs its change callback at once, nested, and only
 //    when the text really changes; typing that alters the text runs it too;
 //  - a text box's key-press callback sees each character key before the box acts
-//    on it and may replace the code; 8 then acts as Backspace, any other new code
-//    drops the key; keys that are not characters (arrows, Home, End, Delete,
-//    modifiers) raise none;
+//    on it and may replace the code; 8 acts as Backspace whatever raised it (a
+//    replaced key, or Ctrl+H), any other new code drops the key; keys that are
+//    not characters (arrows, Home, End, Delete, modifiers) raise none;
 //  - unselecting an option button raises no click; a newly selected one does;
 //  - a disabled control raises nothing; Enter and Space click a focused button;
 //  - a control locked or hidden while it has the focus leaves the focus with no

@@ -3,6 +3,11 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+#include <qdrawutil.h>
 
 #include <limits>
 
@@ -54,13 +59,16 @@ void BoxEdit::keyPressEvent(QKeyEvent* event)
     }
     KeyCode replaced = *code;
     keyPress(replaced);
-    if (replaced == *code) {
+    if (replaced == backspaceCode) {
+        // Whatever raised it: a key the handler replaced, or Ctrl+H itself,
+        // which Qt's line edit would otherwise ignore.
+        event->accept();
+        backspace();
+    } else if (replaced == *code) {
         QLineEdit::keyPressEvent(event);
     } else {
-        // A substitute event would arrive too late: act on the new code here.
+        // A substitute event would arrive too late: the new code drops the key.
         event->accept();
-        if (replaced == backspaceCode)
-            backspace();
     }
 }
 
@@ -91,6 +99,80 @@ void CommandPushButton::keyPressEvent(QKeyEvent* event)
         return;
     }
     QPushButton::keyPressEvent(event);
+}
+
+void CommandPushButton::paintEvent(QPaintEvent* event)
+{
+    if (!fill_) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    const QBrush fill(*fill_);
+    qDrawWinButton(&painter, rect(), palette(), isDown(), &fill);
+    constexpr int edge = 2;  // the raised edge's width
+    QRect caption = rect().adjusted(edge, edge, -edge, -edge);
+    if (isDown())
+        caption.translate(1, 1);
+    style()->drawItemText(&painter, caption, Qt::AlignCenter | Qt::TextWordWrap, palette(), isEnabled(), text(),
+                          foregroundRole());
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = caption.adjusted(2, 2, -2, -2);
+        focus.backgroundColor = *fill_;
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+}
+
+FramePanel::FramePanel(QWidget* parent) : QGroupBox(parent) { setAutoFillBackground(true); }
+
+void FramePanel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QString caption = title();
+    const QFontMetrics metrics = fontMetrics();
+    const int edgeTop = caption.isEmpty() ? 0 : metrics.height() / 2;
+    qDrawShadeRect(&painter, rect().adjusted(0, edgeTop, 0, 0), palette(), true, 1);
+    if (caption.isEmpty())
+        return;
+    constexpr int indent = 6;
+    const QRect captionBox = QRect(indent, 0, metrics.horizontalAdvance(caption) + 2, metrics.height())
+                                 .intersected(rect().adjusted(0, 0, -indent, 0));
+    painter.fillRect(captionBox, palette().brush(backgroundRole()));
+    style()->drawItemText(&painter, captionBox, Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(), caption,
+                          foregroundRole());
+}
+
+OptionRadioButton::OptionRadioButton(QWidget* parent) : QRadioButton(parent)
+{
+    // An option button shows on the window's colours, not on a button's.
+    setBackgroundRole(QPalette::Window);
+    setForegroundRole(QPalette::WindowText);
+}
+
+bool OptionRadioButton::hitButton(const QPoint& position) const { return rect().contains(position); }
+
+void OptionRadioButton::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+
+    QStyleOptionButton mark = option;
+    mark.rect = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
+    painter.drawPrimitive(QStyle::PE_IndicatorRadioButton, mark);
+
+    const QRect contents = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
+    const int flags = optionCaptionFlags;
+    painter.drawItemText(contents, flags, option.palette, isEnabled(), text(), foregroundRole());
+
+    if (hasFocus() && !text().trimmed().isEmpty()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = fontMetrics().boundingRect(contents, flags, text()).intersected(contents).adjusted(-1, 0, 1, 0);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
 }
 
 }  // namespace addizione::ui::detail

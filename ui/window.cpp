@@ -6,6 +6,7 @@
 #include "ui/qt_widgets.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QIcon>
@@ -53,13 +54,16 @@ QFont fontFor(const Font& font)
     return qfont;
 }
 
-void paint(QWidget& widget, QPalette::ColorRole backRole, QPalette::ColorRole foreRole, const ControlRow& row)
+// A control's colours are its own: the platform's colours for its kind, with the
+// table's colours over them, never those of its container.
+void paint(QWidget& widget, const ControlRow& row)
 {
-    QPalette palette = widget.palette();
+    QPalette palette = QApplication::palette(&widget);
+    palette.setResolveMask(~QPalette::ResolveMask{});
     if (row.back)
-        palette.setColor(backRole, QColor::fromRgb(*row.back));
+        palette.setColor(widget.backgroundRole(), QColor::fromRgb(*row.back));
     if (row.fore)
-        palette.setColor(foreRole, QColor::fromRgb(*row.fore));
+        palette.setColor(widget.foregroundRole(), QColor::fromRgb(*row.fore));
     widget.setPalette(palette);
 }
 
@@ -68,17 +72,13 @@ void paint(QWidget& widget, QPalette::ColorRole backRole, QPalette::ColorRole fo
 QWidget* createWidget(const ControlRow& row, QWidget* parent, const QPixmap& arrow)
 {
     switch (row.kind) {
-    case Kind::Frame: {
-        auto* frame = new QGroupBox(parent);
-        frame->setAutoFillBackground(true);
-        paint(*frame, QPalette::Window, QPalette::WindowText, row);
-        return frame;
-    }
+    case Kind::Frame:
+        return new detail::FramePanel(parent);
     case Kind::GraphicalButton:
     case Kind::StandardButton: {
         auto* button = new detail::CommandPushButton(parent);
-        if (row.kind == Kind::GraphicalButton)
-            paint(*button, QPalette::Button, QPalette::ButtonText, row);
+        if (row.kind == Kind::GraphicalButton && row.back)
+            button->setFill(QColor::fromRgb(*row.back));
         return button;
     }
     case Kind::Label:
@@ -88,18 +88,17 @@ QWidget* createWidget(const ControlRow& row, QWidget* parent, const QPixmap& arr
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setWordWrap(row.kind == Kind::Label);
         label->setAutoFillBackground(true);
-        paint(*label, QPalette::Window, QPalette::WindowText, row);
         return label;
     }
     case Kind::TextBox: {
         auto* box = new detail::BoxEdit(parent);
-        paint(*box, QPalette::Base, QPalette::Text, row);
+        box->setBackgroundRole(QPalette::Base);
+        box->setForegroundRole(QPalette::Text);
         return box;
     }
     case Kind::OptionButton: {
-        auto* option = new QRadioButton(parent);
+        auto* option = new detail::OptionRadioButton(parent);
         option->setAutoFillBackground(true);
-        paint(*option, QPalette::Window, QPalette::WindowText, row);
         return option;
     }
     case Kind::PictureBox: {
@@ -173,6 +172,7 @@ Window::Window() : window_(std::make_unique<QMainWindow>())
         QWidget* widget = createWidget(row, parent, arrow);
         widget->setObjectName(fromUtf8(row.name));
         objects_.emplace(row.name, widget);
+        paint(*widget, row);
         // A box's text is its value, not its name.
         detail::nameAfterCaption(*widget, row.kind == Kind::TextBox ? QString() : fromUtf8(row.caption));
         if (row.font.face != Face::None)

@@ -132,6 +132,20 @@ private slots:
         QCOMPARE(keys, (std::vector<KeyCode>{22, 22, 13, 27, 8}));
     }
 
+    // Ctrl+H raises code 8 and so acts as Backspace, as QTest sends it and as X does.
+    void ctrlHActsAsBackspace()
+    {
+        TextBox text3 = openBox();
+        text3.setText(QStringLiteral("123"));
+        text3.onKeyPress([&](KeyCode& key) { keys.push_back(key); });
+        box->end(false);
+        QTest::keyClick(box, Qt::Key_H, Qt::ControlModifier);
+        QCOMPARE(box->text(), QStringLiteral("12"));
+        send(box, Qt::Key_H, QStringLiteral("\b"), Qt::ControlModifier);
+        QCOMPARE(box->text(), QStringLiteral("1"));
+        QCOMPARE(keys, (std::vector<KeyCode>{8, 8}));
+    }
+
     void caretSetInsideTheChangeOfATypedKeySticks()
     {
         TextBox text3 = openBox();

@@ -136,18 +136,21 @@ private slots:
     void backspaceCommaAndFullStopWithTheCaretInFrontRemoveNothing_data()
     {
         QTest::addColumn<Qt::Key>("key");
-        QTest::newRow("Backspace") << Qt::Key_Backspace;
-        QTest::newRow("comma") << Qt::Key_Comma;
-        QTest::newRow("full stop") << Qt::Key_Period;
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::newRow("Backspace") << Qt::Key_Backspace << Qt::KeyboardModifiers();
+        QTest::newRow("Ctrl+H") << Qt::Key_H << Qt::KeyboardModifiers(Qt::ControlModifier);
+        QTest::newRow("comma") << Qt::Key_Comma << Qt::KeyboardModifiers();
+        QTest::newRow("full stop") << Qt::Key_Period << Qt::KeyboardModifiers();
     }
 
     void backspaceCommaAndFullStopWithTheCaretInFrontRemoveNothing()
     {
         QFETCH(Qt::Key, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
         problem(23, 45);
         driver->type(QStringLiteral("86"));
         QCOMPARE(driver->caret(text3), 0);
-        driver->key(key);
+        driver->key(key, modifiers);
         QCOMPARE(driver->text(text3), QStringLiteral("68"));
         QCOMPARE(driver->form().lastKey, std::int16_t(8));
         QVERIFY(driver->enabled(check));
@@ -162,11 +165,12 @@ private slots:
     void backspaceCommaAndFullStopAfterACharacterEmptyTheWholeBox()
     {
         QFETCH(Qt::Key, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
         problem(57, 68);
         driver->type(QStringLiteral("51"));
         QCOMPARE(driver->text(text3), QStringLiteral("15"));
         QCOMPARE(driver->caret(text3), 1);  // after the 1
-        driver->key(key);
+        driver->key(key, modifiers);
         expectEmptiedBox();
     }
 

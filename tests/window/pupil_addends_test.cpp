@@ -175,6 +175,29 @@ private slots:
             QVERIFY(!driver.enabled("Text1"));
     }
 
+    // Ctrl+H is Backspace too: the box empties and its prompt comes back.
+    void ctrlHInAnAddendBoxActsAsBackspace_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("Text1") << "Text1";
+        QTest::newRow("Text2") << "Text2";
+    }
+
+    void ctrlHInAnAddendBoxActsAsBackspace()
+    {
+        QFETCH(QString, box);
+        WindowDriver driver;
+        startPupilMode(driver);
+        const bool first = box == QLatin1String("Text1");
+        if (!first)
+            play(driver, {"5", "@Text2"});
+        driver.type(QStringLiteral("12"));
+        driver.key(Qt::Key_H, Qt::ControlModifier);
+        QCOMPARE(driver.text(box), QString());
+        QVERIFY(driver.enabled(box));
+        QCOMPARE(driver.caption(first ? "primoaddendo" : "secondoaddendo"), first ? writeFirst : writeSecond);
+    }
+
     // A click in Text2 checks the first addend as last accepted: a value of 0
     // or two full stops send the pupil back to an emptied Text1.
     void firstAddendCheckedByAClickInText2_data()
