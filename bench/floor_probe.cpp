@@ -10,16 +10,20 @@
 #include "first_frame.h"
 #include "ui/control_table.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
 #include <QWindow>
+#include <qdrawutil.h>
 
 #include <algorithm>
 #include <array>
@@ -61,36 +65,67 @@ QFont font(const addizione::ui::Font& row)
     return font;
 }
 
-void colour(QWidget& widget, QPalette::ColorRole back, QPalette::ColorRole fore, const ControlRow& row)
+// The platform's colours for the widget's kind, the table's over them.
+void colour(QWidget& widget, const ControlRow& row)
 {
-    QPalette palette = widget.palette();
+    QPalette palette = QApplication::palette(&widget);
+    palette.setResolveMask(~QPalette::ResolveMask{});
     if (row.back)
-        palette.setColor(back, QColor::fromRgb(*row.back));
+        palette.setColor(widget.backgroundRole(), QColor::fromRgb(*row.back));
     if (row.fore)
-        palette.setColor(fore, QColor::fromRgb(*row.fore));
+        palette.setColor(widget.foregroundRole(), QColor::fromRgb(*row.fore));
     widget.setPalette(palette);
 }
+
+// A graphical button: filled flat with its colour inside a raised edge, its
+// caption centred. (None has the focus or is pressed in the first frame.)
+class FlatButton final : public QPushButton {
+public:
+    FlatButton(const QColor& fill, QWidget* parent) : QPushButton(parent), fill_(fill) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        qDrawWinButton(&painter, rect(), palette(), false, &fill_);
+        constexpr int edge = 2;
+        style()->drawItemText(&painter, rect().adjusted(edge, edge, -edge, -edge), Qt::AlignCenter | Qt::TextWordWrap,
+                              palette(), isEnabled(), text(), foregroundRole());
+    }
+
+private:
+    QBrush fill_;
+};
+
+// A frame: a panel filled flat inside an etched edge. (The frames shown first
+// have no caption.)
+class FlatFrame final : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        qDrawShadeRect(&painter, rect(), palette(), true, 1);
+    }
+};
 
 QWidget* build(const ControlRow& row, QWidget* parent)
 {
     const QString caption = listed(blankAtStart, row.name) ? QString() : text(row.caption);
     QWidget* widget = nullptr;
     switch (row.kind) {
-    case Kind::Frame: {
-        auto* frame = new QGroupBox(parent);
-        frame->setAutoFillBackground(true);
-        colour(*frame, QPalette::Window, QPalette::WindowText, row);
-        widget = frame;
+    case Kind::Frame:
+        widget = new FlatFrame(parent);
+        widget->setAutoFillBackground(true);
         break;
-    }
     case Kind::GraphicalButton:
-    case Kind::StandardButton: {
-        auto* button = new QPushButton(parent);
-        if (row.kind == Kind::GraphicalButton)
-            colour(*button, QPalette::Button, QPalette::ButtonText, row);
-        widget = button;
+        widget = new FlatButton(QColor::fromRgb(row.back.value_or(0)), parent);
         break;
-    }
+    case Kind::StandardButton:
+        widget = new QPushButton(parent);
+        break;
     case Kind::Label:
     case Kind::AutoSizeLabel:
     case Kind::PictureBox: {
@@ -100,7 +135,6 @@ QWidget* build(const ControlRow& row, QWidget* parent)
         if (row.kind != Kind::PictureBox) {
             label->setWordWrap(row.kind == Kind::Label);
             label->setAutoFillBackground(true);
-            colour(*label, QPalette::Window, QPalette::WindowText, row);
         }
         widget = label;
         break;
@@ -109,19 +143,22 @@ QWidget* build(const ControlRow& row, QWidget* parent)
         auto* box = new QLineEdit(parent);
         box->setMaxLength(std::numeric_limits<int>::max());
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        colour(*box, QPalette::Base, QPalette::Text, row);
+        box->setBackgroundRole(QPalette::Base);
+        box->setForegroundRole(QPalette::Text);
         widget = box;
         break;
     }
     case Kind::OptionButton: {
         auto* option = new QRadioButton(parent);
         option->setAutoFillBackground(true);
-        colour(*option, QPalette::Window, QPalette::WindowText, row);
+        option->setBackgroundRole(QPalette::Window);
+        option->setForegroundRole(QPalette::WindowText);
         widget = option;
         break;
     }
     case Kind::Timer: return nullptr;
     }
+    colour(*widget, row);
     if (row.font.face != Face::None)
         widget->setFont(font(row.font));
     if (auto* frame = qobject_cast<QGroupBox*>(widget))
