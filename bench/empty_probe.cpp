@@ -8,13 +8,18 @@
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QScreen>
+#include <QWindow>
 
 int main(int argc, char* argv[])
 {
     addizione::bench::FirstFrameApplication application(argc, argv);
     QMainWindow window;
-    if (QCoreApplication::arguments().contains(QStringLiteral("--full-screen")))
-        window.setGeometry(QGuiApplication::primaryScreen()->geometry());
+    if (QCoreApplication::arguments().contains(QStringLiteral("--full-screen"))) {
+        // The outer frame over the whole screen, as the program's is: its
+        // margins are known once the platform window exists.
+        window.winId();
+        window.setGeometry(QGuiApplication::primaryScreen()->geometry() - window.windowHandle()->frameMargins());
+    }
     application.watch(window);
     window.show();
     return QApplication::exec();

@@ -98,7 +98,8 @@ def read_ppm(path):
 
 
 def compare_frames(commands, environment, folder):
-    """None when the program's and the floor's first frames are equal, else why not."""
+    """The size of the program's first frame, and None when the floor's is the
+    same to the pixel, else how they differ."""
     frames = {}
     for name in ("program", "floor"):
         path = os.path.join(folder, name.replace(" ", "-") + ".ppm")
@@ -107,13 +108,13 @@ def compare_frames(commands, environment, folder):
         frames[name] = read_ppm(path)
     (width, height, program), (floor_width, floor_height, floor) = frames["program"], frames["floor"]
     if (width, height) != (floor_width, floor_height):
-        return f"sizes differ: program {width}x{height}, floor {floor_width}x{floor_height}"
+        return (width, height), f"sizes differ: program {width}x{height}, floor {floor_width}x{floor_height}"
     if program == floor:
-        return None
+        return (width, height), None
     differing = [i // 3 for i in range(0, len(program), 3) if program[i:i + 3] != floor[i:i + 3]]
     xs = [i % width for i in differing]
     ys = [i // width for i in differing]
-    return (f"{len(differing)} pixels differ, within ({min(xs)}, {min(ys)})-({max(xs)}, {max(ys)}); "
+    return (width, height), (f"{len(differing)} pixels differ, within ({min(xs)}, {min(ys)})-({max(xs)}, {max(ys)}); "
             f"frames kept in {folder}")
 
 
@@ -139,7 +140,7 @@ def main():
 
     folder = tempfile.mkdtemp(prefix="addizione-frames-")
     with platform_environment(arguments.platform) as environment:
-        mismatch = compare_frames(commands, environment, folder)
+        size, mismatch = compare_frames(commands, environment, folder)
 
         for command in commands.values():  # warm the caches once
             run(command, environment)
@@ -155,9 +156,10 @@ def main():
                                           for _ in range(arguments.counts))
                   for name, command in commands.items()}
 
-    screen = XVFB_SCREEN.rsplit("x", 1)[0] if arguments.platform == "xvfb" else "default offscreen"
-    print(f"platform {arguments.platform} ({screen} screen), {arguments.runs} interleaved runs of each probe, "
-          f"instructions the median of {arguments.counts} callgrind runs")
+    screen = f"{XVFB_SCREEN.rsplit('x', 1)[0]} screen" if arguments.platform == "xvfb" else "its default screen"
+    print(f"platform {arguments.platform} ({screen}, the program's window {size[0]}x{size[1]}), "
+          f"{arguments.runs} interleaved runs of each probe, instructions the median of {arguments.counts} "
+          f"callgrind runs")
     if mismatch:
         print(f"FIRST FRAMES DIFFER, the floor comparison failed: {mismatch}")
     else:
