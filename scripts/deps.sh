@@ -5,7 +5,7 @@ addizione_packages=(
   qt6-base-dev
   libgtest-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
-  xvfb xauth
+  xvfb xauth openbox x11-utils
   desktop-file-utils appstream dpkg-dev file
   at-spi2-core dbus-daemon dbus-bin
   python3

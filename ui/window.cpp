@@ -1,6 +1,7 @@
 #include "ui/window.h"
 
 #include "ui/accessibility.h"
+#include "ui/frame_watch.h"
 #include "ui/marker_label.h"
 #include "ui/marker_picture.h"
 #include "ui/qt_widgets.h"
@@ -18,6 +19,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -207,10 +209,19 @@ T* Window::find(std::string_view name) const
     return object;
 }
 
-void Window::setLeft(Twips left) { left_ = left; applyGeometry(); }
-void Window::setTop(Twips top) { top_ = top; applyGeometry(); }
-void Window::setWidth(Twips width) { width_ = width; applyGeometry(); }
-void Window::setHeight(Twips height) { height_ = height; applyGeometry(); }
+// Before the window is shown the place and size are only kept: show() applies
+// them once, with the frame's margins as far as they are known by then.
+void Window::setLeft(Twips left) { left_ = left; placeChanged(); }
+void Window::setTop(Twips top) { top_ = top; placeChanged(); }
+void Window::setWidth(Twips width) { width_ = width; placeChanged(); }
+void Window::setHeight(Twips height) { height_ = height; placeChanged(); }
+
+void Window::placeChanged()
+{
+    placed_ = true;
+    if (window_->isVisible())
+        applyGeometry();
+}
 
 Twips Window::screenWidth() const { return QGuiApplication::primaryScreen()->geometry().width() * twipsPerPixel; }
 Twips Window::screenHeight() const { return QGuiApplication::primaryScreen()->geometry().height() * twipsPerPixel; }
@@ -218,16 +229,31 @@ Twips Window::screenHeight() const { return QGuiApplication::primaryScreen()->ge
 void Window::applyGeometry()
 {
     // Qt sizes the client part of a top-level window and places its frame:
-    // take the frame's own margins off the outer size (none until shown).
-    const QSize frame = window_->frameGeometry().size() - window_->geometry().size();
-    window_->move(pixels(left_), pixels(top_));
-    window_->resize(std::max(0, pixels(width_) - frame.width()), std::max(0, pixels(height_) - frame.height()));
+    // take the frame's own margins off the outer size (none while unknown).
+    const QMargins frame = detail::frameMargins(*window_).value_or(QMargins());
+    window_->resize(std::max(0, pixels(width_) - frame.left() - frame.right()),
+                    std::max(0, pixels(height_) - frame.top() - frame.bottom()));
+    // Asked of the native window directly, the frame goes where it is told
+    // even where Qt's idea of its place is stale or already the same.
+    if (QWindow* native = window_->windowHandle(); native && window_->isVisible())
+        native->setFramePosition({pixels(left_), pixels(top_)});
+    else
+        window_->move(pixels(left_), pixels(top_));
 }
 
 void Window::show()
 {
+    // A platform that draws the frame itself knows its margins once the native
+    // window exists; a window manager that reparents the window tells them
+    // only after it is shown, and then the outer size is applied again, once.
+    // A pupil who later moves or resizes the window keeps what they did.
+    window_->winId();
+    if (placed_) {
+        applyGeometry();
+        if (!detail::frameMargins(*window_))
+            detail::whenFrameKnown(*window_, [this] { applyGeometry(); });
+    }
     window_->show();
-    applyGeometry();
     // Without a window manager nothing activates a new window.
     window_->activateWindow();
     for (std::string_view name : tabOrder()) {

@@ -52,12 +52,14 @@ private:
     template <class T>
     T* find(std::string_view name) const;
     void applyGeometry();
+    void placeChanged();
 
     std::unique_ptr<QMainWindow> window_;
     // Every control, timer and menu item by its name in the tables, filled as
     // the window is built: one look-up instead of a walk through the children.
     std::unordered_map<std::string_view, QObject*> objects_;
     Twips left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    bool placed_ = false;  // a place or size was given; else Qt's own stand
 };
 
 }  // namespace addizione::ui

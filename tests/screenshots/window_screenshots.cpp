@@ -1,7 +1,7 @@
 // Renders the real window for the README, at the scale the environment sets
-// (QT_SCALE_FACTOR): as it opens, and in the middle of a problem (English, the
-// computer's numbers within 20, the first digit of the sum typed). Not a test:
-// scripts/screenshots runs it.
+// (QT_SCALE_FACTOR): as it opens, in the middle of a problem (English, the
+// computer's numbers within 20, the first digit of the sum typed), and in
+// Spanish with the range panel shown. Not a test: scripts/screenshots runs it.
 // Usage: window_screenshots OUTPUT_FOLDER [NAME_SUFFIX]
 
 #include "tests/window/window_driver.h"
@@ -59,6 +59,13 @@ int main(int argc, char* argv[])
     driver.click(QStringLiteral("Option2"));
     driver.type(firstKeyOfTheSum(driver.text(QStringLiteral("Text1")), driver.text(QStringLiteral("Text2"))));
     if (!save(driver, folder, QStringLiteral("problem-window%1.png").arg(suffix)))
+        return 1;
+
+    // Spanish, the computer's mode: the range captions are the longest.
+    WindowDriver spanish;
+    spanish.chooseLanguage(QStringLiteral("CmdEspañol"));
+    spanish.click(QStringLiteral("computer"));
+    if (!save(spanish, folder, QStringLiteral("spanish-ranges-window%1.png").arg(suffix)))
         return 1;
     return 0;
 }
