@@ -10,6 +10,8 @@ class QWidget;
 
 namespace addizione::ui::detail {
 
+void installSpeakingLabels();
+
 // Whether the named label speaks to the pupil: the prompts beside the boxes
 // and the verdicts.
 bool speaksToThePupil(std::string_view controlName);

@@ -68,7 +68,12 @@ void Label::setCaption(const QString& caption)
     if (speaks_)
         detail::announce(*label_);
 }
-void Label::setVisible(bool visible) { label_->setVisible(visible); }
+void Label::setVisible(bool visible)
+{
+    label_->setVisible(visible);
+    if (visible && speaks_)
+        detail::announce(*label_);
+}
 
 QString TextBox::text() const { return box_->text(); }
 void TextBox::setText(const QString& text) { box_->setText(text); }

@@ -144,6 +144,7 @@ const ControlRow& rowNamed(std::string_view name)
 
 Window::Window() : window_(std::make_unique<QMainWindow>())
 {
+    detail::installSpeakingLabels();
     window_->setObjectName(fromUtf8(windowName));
     window_->setWindowTitle(fromUtf8(windowTitle));
     QIcon icon;

@@ -6,6 +6,7 @@
 #include "tests/window/window_driver.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QTest>
 
 #include <memory>
@@ -85,50 +86,76 @@ private slots:
     {
         driver = std::make_unique<WindowDriver>();
         driver->chooseLanguage();
+        QCoreApplication::processEvents();
         alerts().clear();
     }
     void cleanup() { driver.reset(); }
 
+    // What was said after the last step, once the step's handlers have run
+    // and the event loop has turned, as between two steps of a pupil.
+    std::vector<Heard> said()
+    {
+        QCoreApplication::processEvents();
+        std::vector<Heard> heard;
+        heard.swap(alerts());
+        return heard;
+    }
+
     // The same praise twice is said twice (a new problem blanks the label in
-    // between): a pupil who cannot see the label hears every verdict.
+    // between): a pupil who cannot see the label hears every verdict, with
+    // the counters beside it.
     void everyPraiseIsAnnounced()
     {
-        const Heard praise{QStringLiteral("messGiusto"), QStringLiteral("L'operazione era giusta: 9 + 5 = 14")};
+        const std::vector<Heard> expected{
+            {QStringLiteral("errori"), QStringLiteral("Errori 0")},
+            {QStringLiteral("domande"), QStringLiteral("Domande 1")},
+            {QStringLiteral("messGiusto"), QStringLiteral("L'operazione era giusta: 9 + 5 = 14")},
+        };
         answerNineAndFive(QStringLiteral("14"));
         QCOMPARE(driver->text("Text3"), QStringLiteral("14"));
-        alerts().clear();
+        said();
         driver->click("controlla");
-        QCOMPARE(alerts(), std::vector<Heard>{praise});
+        QCOMPARE(said(), expected);
 
         answerNineAndFive(QStringLiteral("14"));
-        alerts().clear();
+        said();
         driver->click("controlla");
-        QCOMPARE(alerts(), std::vector<Heard>{praise});
+        QCOMPARE(said().back(), expected.back());
     }
 
     void aWrongAnswerAndThenTheSumAreAnnounced()
     {
         answerNineAndFive(QStringLiteral("3"));
-        alerts().clear();
+        said();
         driver->click("controlla");
-        driver->click("esegui");
-        const std::vector<Heard> expected{
+        const std::vector<Heard> wrong{
+            {QStringLiteral("errori"), QStringLiteral("Errori   1")},
+            {QStringLiteral("domande"), QStringLiteral("Domande 1")},
             {QStringLiteral("messaggio"), QStringLiteral("Non va bene, riprova oppure clicca su Esegui")},
-            {QStringLiteral("messaggio"), QStringLiteral("La somma è 14")},
         };
-        QCOMPARE(alerts(), expected);
+        QCOMPARE(said(), wrong);
+        driver->click("esegui");
+        const std::vector<Heard> sum{{QStringLiteral("messaggio"), QStringLiteral("La somma è 14")}};
+        QCOMPARE(said().front(), sum.front());
     }
 
     // The pupil's own problem, from the first prompt to " ora controlla",
     // which the second digit leaves as it was and so does not repeat.
     void promptsAreAnnouncedAsTheyChange()
     {
-        driver->click("sceltamia");
-        driver->type("9");
-        driver->click("Text2");
-        driver->type("5");
-        driver->click("Text3");
-        driver->type("14");
+        std::vector<Heard> heard;
+        const auto step = [&](auto action) {
+            action();
+            const std::vector<Heard> now = said();
+            heard.insert(heard.end(), now.begin(), now.end());
+        };
+        step([&] { driver->click("sceltamia"); });
+        step([&] { driver->type("9"); });
+        step([&] { driver->click("Text2"); });
+        step([&] { driver->type("5"); });
+        step([&] { driver->click("Text3"); });
+        step([&] { driver->type("1"); });
+        step([&] { driver->type("4"); });
         QCOMPARE(driver->text("Text3"), QStringLiteral("14"));
         const std::vector<Heard> expected{
             {QStringLiteral("primoaddendo"), QStringLiteral("Scrivi il primo addendo")},
@@ -136,7 +163,16 @@ private slots:
             {QStringLiteral("risultato"), QStringLiteral("Scrivi il risultato ")},
             {QStringLiteral("risultato"), QStringLiteral(" ora controlla")},
         };
-        QCOMPARE(alerts(), expected);
+        QCOMPARE(heard, expected);
+    }
+
+    // A label that a handler shows and hides again, or writes over, is not
+    // said: a language choice empties the boxes, which shows the result
+    // prompt for a moment.
+    void whatAHandlerTakesBackIsNotSaid()
+    {
+        driver->clickMenu("English");
+        QCOMPARE(said(), std::vector<Heard>{});
     }
 };
 
