@@ -1,4 +1,6 @@
-#include "app/form1.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "form/form1.h"
 
 #include <QApplication>
 

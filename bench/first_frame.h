@@ -30,8 +30,8 @@ private:
     void firstFrame();
 
     const QWidget* window_ = nullptr;
-    int depth_ = 0;          // events being delivered, nested
-    bool painted_ = false;   // the watched window has had its first paint event
+    int depth_ = 0;         // events being delivered, nested
+    bool painted_ = false;  // the watched window has had its first paint event
     bool done_ = false;
     QString grabPath_;
     bool stay_ = false;

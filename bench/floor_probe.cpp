@@ -7,8 +7,8 @@
 // program takes above it is what its own code costs. bench/startup.py checks
 // that both first frames are the same before it compares their figures.
 
-#include "first_frame.h"
 #include "ui/control_table.h"
+#include "first_frame.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -39,12 +39,12 @@ using addizione::ui::Face;
 using addizione::ui::Kind;
 
 // What the program changes from the table before its first frame.
-constexpr auto hiddenAtStart = std::to_array<std::string_view>(
-    {"Frame1", "Option1", "Option2", "Option3", "Option4", "Frame2", "risultato"});
+constexpr auto hiddenAtStart =
+    std::to_array<std::string_view>({"Frame1", "Option1", "Option2", "Option3", "Option4", "Frame2", "risultato"});
 constexpr auto disabledAtStart = std::to_array<std::string_view>({"controlla", "esegui"});
-constexpr auto blankAtStart = std::to_array<std::string_view>({"controlla", "esegui", "Label5", "Label4", "errori",
-                                                               "domande", "Azzera", "pulisci", "Frame2", "Frame1",
-                                                               "sceltamia", "computer"});
+constexpr auto blankAtStart =
+    std::to_array<std::string_view>({"controlla", "esegui", "Label5", "Label4", "errori", "domande", "Azzera",
+                                     "pulisci", "Frame2", "Frame1", "sceltamia", "computer"});
 constexpr std::string_view focusedAtStart = "pulisci";
 
 bool listed(std::span<const std::string_view> names, std::string_view name)
@@ -120,12 +120,8 @@ QWidget* build(const ControlRow& row, QWidget* parent)
         widget = new FlatFrame(parent);
         widget->setAutoFillBackground(true);
         break;
-    case Kind::GraphicalButton:
-        widget = new FlatButton(QColor::fromRgb(row.back.value_or(0)), parent);
-        break;
-    case Kind::StandardButton:
-        widget = new QPushButton(parent);
-        break;
+    case Kind::GraphicalButton: widget = new FlatButton(QColor::fromRgb(row.back.value_or(0)), parent); break;
+    case Kind::StandardButton: widget = new QPushButton(parent); break;
     case Kind::Label:
     case Kind::AutoSizeLabel:
     case Kind::PictureBox: {

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a pupil waits for: one keystroke in the result box (key hook, nested
 // change handler, caret, repaint) and one whole problem (language, mode,
 // range, the sum typed by the column rule, Check), through real events on the

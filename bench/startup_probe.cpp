@@ -2,7 +2,7 @@
 // The program's start-up as app/main.cpp runs it, up to its window's first
 // frame (first_frame.h).
 
-#include "app/form1.h"
+#include "form/form1.h"
 #include "first_frame.h"
 
 #include <QWidget>
@@ -12,7 +12,7 @@ int main(int argc, char* argv[])
     addizione::bench::FirstFrameApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(ADDIZIONE_APP_ID));
     addizione::Form1 form;
-    application.watch(*form.window.widget());
+    application.watch(*form.window().widget());
     form.start();
     return QApplication::exec();
 }

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian package: `cpack --config build/CPackConfig.cmake` writes
 # addizione_<version>_<arch>.deb, installed under /usr.
 set(CPACK_GENERATOR DEB)
@@ -10,6 +12,8 @@ set(CPACK_PACKAGE_DESCRIPTION
 languages: they type two addends or let the computer draw them, then type the
 sum from the units column leftwards, as on paper.")
 set(CPACK_STRIP_FILES ON)
+# GPL-3.0-or-later: data/copyright goes to /usr/share/doc/addizione/copyright.
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)

@@ -1,18 +1,15 @@
-#pragma once
-// Key codes as the number boxes judge them.
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/controls.h"
+#pragma once
+// Key codes as the number boxes judge them: 16-bit character codes.
+
+#include <cstdint>
 
 namespace addizione::exercise {
 
-inline constexpr ui::KeyCode backspaceKey = 8;
+// A comma or a full stop, which the number boxes take as Backspace.
+constexpr bool isSeparatorKey(std::int16_t key) { return key == u',' || key == u'.'; }
 
-// A comma or a full stop acts as Backspace in the number boxes.
-constexpr ui::KeyCode separatorsAsBackspace(ui::KeyCode key)
-{
-    return key == u',' || key == u'.' ? backspaceKey : key;
-}
-
-constexpr bool isDigitKey(ui::KeyCode key) { return key >= u'0' && key <= u'9'; }
+constexpr bool isDigitKey(std::int16_t key) { return key >= u'0' && key <= u'9'; }
 
 }  // namespace addizione::exercise

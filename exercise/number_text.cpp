@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "exercise/number_text.h"
 
 #include <array>
@@ -59,15 +61,12 @@ QString plainText(double value)
     // Whole values print every digit; others the shortest text that reads back.
     std::array<char, 400> buffer{};
     const bool whole = std::isfinite(value) && std::trunc(value) == value;
-    const auto result = whole ? std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                              std::chars_format::fixed, 0)
-                              : std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    const auto result =
+        whole ? std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, 0)
+              : std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
     return QString::fromLatin1(buffer.data(), result.ptr - buffer.data());
 }
 
-QString signedText(double value)
-{
-    return value < 0 ? plainText(value) : QLatin1Char(' ') + plainText(value);
-}
+QString signedText(double value) { return value < 0 ? plainText(value) : QLatin1Char(' ') + plainText(value); }
 
 }  // namespace addizione::exercise

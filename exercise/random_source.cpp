@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "exercise/random_source.h"
 
 #include <cmath>
@@ -11,9 +13,6 @@ float RandomSource::next()
     return float(engine_() >> 8) * scale;
 }
 
-int drawAddend(int upper, float r)
-{
-    return int(std::floor(double(upper) * double(r) + 1.0));
-}
+int drawAddend(int upper, float r) { return int(std::floor(double(upper) * double(r) + 1.0)); }
 
 }  // namespace addizione::exercise

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The source of the computer's problems. It starts from the same state on every
 // start of the program, so the same range choices give the same problems.

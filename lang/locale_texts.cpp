@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "lang/locale_texts.h"
 
 #include <QDate>
@@ -71,8 +73,8 @@ QString timeFormatWithoutZone(const QString& longFormat)
         };
         widen();
         // The brackets around it, "(t)" or "[t]", and the blanks around those.
-        while (first != pieces.begin() && last != pieces.end()
-               && ((std::prev(first)->is(u'(') && last->is(u')')) || (std::prev(first)->is(u'[') && last->is(u']')))) {
+        while (first != pieces.begin() && last != pieces.end() &&
+               ((std::prev(first)->is(u'(') && last->is(u')')) || (std::prev(first)->is(u'[') && last->is(u']')))) {
             --first;
             ++last;
             widen();
@@ -83,8 +85,8 @@ QString timeFormatWithoutZone(const QString& longFormat)
             widen();
         }
         // Blanks between two remaining parts stay as one.
-        const bool between = first != pieces.begin() && last != pieces.end()
-                             && std::ranges::any_of(first, last, &Piece::blank);
+        const bool between =
+            first != pieces.begin() && last != pieces.end() && std::ranges::any_of(first, last, &Piece::blank);
         const auto next = pieces.erase(first, last);
         if (between)
             pieces.insert(next, Piece{QStringLiteral(" ")});

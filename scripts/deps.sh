@@ -1,9 +1,11 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the other scripts: installs the Debian 12 packages the build, the
 # program and the tests need, when any is missing.
 addizione_packages=(
-  cmake g++ make pkgconf
+  cmake g++ make pkgconf clang-format
   qt6-base-dev
-  libgtest-dev libbenchmark-dev
+  libbenchmark-dev
   fonts-liberation fonts-dejavu-core
   xvfb xauth openbox x11-utils
   desktop-file-utils appstream dpkg-dev file

@@ -1,8 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Private to ui/: what assistive technology (a screen reader, a magnifier that
 // follows the focus) learns of the window's controls beyond what Qt tells it.
-
-#include <string_view>
 
 class QLabel;
 class QString;
@@ -10,16 +10,14 @@ class QWidget;
 
 namespace addizione::ui::detail {
 
+// Makes the labels that speak to the pupil (the control table's speaks
+// column) notifications to assistive technology; the first call does it.
 void installSpeakingLabels();
 
-// Whether the named label speaks to the pupil: the prompts beside the boxes
-// and the verdicts.
-bool speaksToThePupil(std::string_view controlName);
-
 // Gives a control the name a screen reader says: its caption while it shows
-// one, otherwise a plain description of the control ("First addend", "Check").
-// A control with neither keeps Qt's own naming.
-void nameAfterCaption(QWidget& control, const QString& caption);
+// one, otherwise its plain description from the control table ("First addend",
+// "Check"). A control with no description keeps Qt's own naming.
+void nameAfterCaption(QWidget& control, const QString& caption, const QString& description);
 
 // Tells assistive technology that a label has just said something new to the
 // pupil; a hidden label, or a blank caption, says nothing.

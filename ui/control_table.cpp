@@ -1,5 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/control_table.h"
 
+#include <algorithm>
 #include <array>
 
 namespace addizione::ui {
@@ -16,63 +19,64 @@ constexpr Font noFont{};
 constexpr std::optional<Rgb> standard = std::nullopt;
 constexpr bool shown = true, hidden = false;
 constexpr bool enabled = true, disabled = false;
+constexpr bool speaks = true, silent = false;
 
 using enum Kind;
 
 // clang-format off
 constexpr std::array rows = std::to_array<ControlRow>({
-//   name             kind             container  left  top   width height caption              back      fore      font               visible enabled
+//   name             kind             container  left  top   width height caption              back      fore      font               visible enabled  description                          speaks  tab
     // The language panel and its children.
-    {"Frame3",        Frame,           "",        0,    600,  8895, 7095, "",                  0x0000FF, standard, sans(12),          shown,  enabled},
-    {"cmdPortuguese", GraphicalButton, "Frame3",  1193, 4440, 2295, 735,  "Portuguese",        0xC0C000, standard, sansBold(12),      shown,  enabled},
-    {"CmdEspañol",    GraphicalButton, "Frame3",  1193, 3600, 2295, 735,  "Español",           0xC000C0, standard, sansBold(12),      shown,  enabled},
-    {"CmdEnglish",    GraphicalButton, "Frame3",  1193, 2760, 2295, 735,  "English",           0xFF0000, standard, sansBold(12),      shown,  enabled},
-    {"CmdFrançais",   GraphicalButton, "Frame3",  1193, 1920, 2295, 735,  "Français",          0xFFFFFF, standard, sansBold(12),      shown,  enabled},
-    {"cmdItaliano",   GraphicalButton, "Frame3",  1193, 960,  2295, 735,  "Italiano",          0x00C000, standard, sansBold(12),      shown,  enabled},
-    {"Label7",        Label,           "Frame3",  3720, 4440, 2295, 735,  "        Adição",    0xC0C000, standard, sansBold(12),      shown,  enabled},
-    {"Label6",        Label,           "Frame3",  3720, 3600, 2295, 735,  "        Adiciòn",   0xC000C0, standard, sansBold(12),      shown,  enabled},
-    {"Label3",        Label,           "Frame3",  3720, 2760, 2295, 735,  "       Additions",  0xFF0000, standard, sansBold(12),      shown,  enabled},
-    {"Label2",        Label,           "Frame3",  3720, 1920, 2295, 735,  "       Additions",  0xFFFFFF, standard, sansBold(12),      shown,  enabled},
-    {"Label1",        Label,           "Frame3",  3720, 960,  2295, 735,  "       Addizioni",  0x00C000, standard, sans(12),          shown,  enabled},
+    {"Frame3",        Frame,           "",        0,    600,  8895, 7095, "",                  0x0000FF, standard, sans(12),          shown,  enabled,  "Language",                          silent,  0},
+    {"cmdPortuguese", GraphicalButton, "Frame3",  1193, 4440, 2295, 735,  "Portuguese",        0xC0C000, standard, sansBold(12),      shown,  enabled,  "",                                  silent, 21},
+    {"CmdEspañol",    GraphicalButton, "Frame3",  1193, 3600, 2295, 735,  "Español",           0xC000C0, standard, sansBold(12),      shown,  enabled,  "",                                  silent, 20},
+    {"CmdEnglish",    GraphicalButton, "Frame3",  1193, 2760, 2295, 735,  "English",           0xFF0000, standard, sansBold(12),      shown,  enabled,  "",                                  silent, 19},
+    {"CmdFrançais",   GraphicalButton, "Frame3",  1193, 1920, 2295, 735,  "Français",          0xFFFFFF, standard, sansBold(12),      shown,  enabled,  "",                                  silent, 18},
+    {"cmdItaliano",   GraphicalButton, "Frame3",  1193, 960,  2295, 735,  "Italiano",          0x00C000, standard, sansBold(12),      shown,  enabled,  "",                                  silent, 17},
+    {"Label7",        Label,           "Frame3",  3720, 4440, 2295, 735,  "        Adição",    0xC0C000, standard, sansBold(12),      shown,  enabled,  "",                                  silent,  0},
+    {"Label6",        Label,           "Frame3",  3720, 3600, 2295, 735,  "        Adiciòn",   0xC000C0, standard, sansBold(12),      shown,  enabled,  "",                                  silent,  0},
+    {"Label3",        Label,           "Frame3",  3720, 2760, 2295, 735,  "       Additions",  0xFF0000, standard, sansBold(12),      shown,  enabled,  "",                                  silent,  0},
+    {"Label2",        Label,           "Frame3",  3720, 1920, 2295, 735,  "       Additions",  0xFFFFFF, standard, sansBold(12),      shown,  enabled,  "",                                  silent,  0},
+    {"Label1",        Label,           "Frame3",  3720, 960,  2295, 735,  "       Addizioni",  0x00C000, standard, sans(12),          shown,  enabled,  "",                                  silent,  0},
 
     // Directly on the window, other than labels.
-    {"esci",          GraphicalButton, "",        9600, 6600, 1815, 615,  "ESCI",              0x80FFFF, standard, sansBold(12),      shown,  enabled},
-    {"Frame2",        Frame,           "",        8640, 960,  3135, 2175, "",                  0xFFFFC0, 0x000080, sansItalic(18),    shown,  enabled},
-    {"Azzera",        StandardButton,  "",        6960, 6600, 1815, 495,  "",                  standard, standard, sans(13.5),        shown,  disabled},
-    {"Picture1(2)",   PictureBox,      "",        4800, 3000, 480,  480,  "",                  standard, standard, noFont,            hidden, enabled},
-    {"Picture1(1)",   PictureBox,      "",        4800, 2040, 480,  480,  "",                  standard, standard, noFont,            hidden, enabled},
-    {"Picture1(0)",   PictureBox,      "",        4800, 1200, 480,  480,  "",                  standard, standard, noFont,            hidden, enabled},
-    {"esegui",        StandardButton,  "",        3360, 6600, 3615, 495,  " ",                 standard, standard, sansBold(13.5),    shown,  enabled},
-    {"controlla",     StandardButton,  "",        1800, 6600, 1575, 495,  " ",                 standard, standard, sans(13.5),        shown,  enabled},
-    {"pulisci",       StandardButton,  "",        240,  6600, 1575, 495,  "",                  standard, standard, sans(13.5),        shown,  enabled},
-    {"Text3",         TextBox,         "",        2520, 3000, 1935, 675,  " ",                 standard, 0xFF0000, sansBold(24),      hidden, enabled},
-    {"Text2",         TextBox,         "",        2520, 2040, 1935, 675,  " ",                 standard, standard, sansBold(24),      hidden, enabled},
-    {"Text1",         TextBox,         "",        2520, 1200, 1935, 615,  " ",                 standard, standard, sansBold(24),      hidden, disabled},
-    {"Frame1",        Frame,           "",        0,    720,  2055, 4095, " ",                 0xC0C0FF, standard, sansBold(12),      shown,  enabled},
-    {"Timer1",        Timer,           "",        0,    0,    0,    0,    "",                  standard, standard, noFont,            shown,  enabled},
+    {"esci",          GraphicalButton, "",        9600, 6600, 1815, 615,  "ESCI",              0x80FFFF, standard, sansBold(12),      shown,  enabled,  "",                                  silent, 16},
+    {"Frame2",        Frame,           "",        8640, 960,  3135, 2175, "",                  0xFFFFC0, 0x000080, sansItalic(18),    shown,  enabled,  "Choice",                            silent,  0},
+    {"Azzera",        StandardButton,  "",        6960, 6600, 1815, 495,  "",                  standard, standard, sans(13.5),        shown,  disabled, "Reset",                             silent, 10},
+    {"Picture1(2)",   PictureBox,      "",        4800, 3000, 480,  480,  "",                  standard, standard, noFont,            hidden, enabled,  "Next box: result",                  silent,  9},
+    {"Picture1(1)",   PictureBox,      "",        4800, 2040, 480,  480,  "",                  standard, standard, noFont,            hidden, enabled,  "Next box: second addend",           silent,  8},
+    {"Picture1(0)",   PictureBox,      "",        4800, 1200, 480,  480,  "",                  standard, standard, noFont,            hidden, enabled,  "Next box: first addend",            silent,  7},
+    {"esegui",        StandardButton,  "",        3360, 6600, 3615, 495,  " ",                 standard, standard, sansBold(13.5),    shown,  enabled,  "Execute",                           silent,  6},
+    {"controlla",     StandardButton,  "",        1800, 6600, 1575, 495,  " ",                 standard, standard, sans(13.5),        shown,  enabled,  "Check",                             silent,  5},
+    {"pulisci",       StandardButton,  "",        240,  6600, 1575, 495,  "",                  standard, standard, sans(13.5),        shown,  enabled,  "Clean",                             silent,  4},
+    {"Text3",         TextBox,         "",        2520, 3000, 1935, 675,  " ",                 standard, 0xFF0000, sansBold(24),      hidden, enabled,  "Result",                            silent,  3},
+    {"Text2",         TextBox,         "",        2520, 2040, 1935, 675,  " ",                 standard, standard, sansBold(24),      hidden, enabled,  "Second addend",                     silent,  2},
+    {"Text1",         TextBox,         "",        2520, 1200, 1935, 615,  " ",                 standard, standard, sansBold(24),      hidden, disabled, "First addend",                      silent,  1},
+    {"Frame1",        Frame,           "",        0,    720,  2055, 4095, " ",                 0xC0C0FF, standard, sansBold(12),      shown,  enabled,  "Range",                             silent,  0},
+    {"Timer1",        Timer,           "",        0,    0,    0,    0,    "",                  standard, standard, noFont,            shown,  enabled,  "",                                  silent,  0},
 
     // The Choice panel's options.
-    {"computer",      OptionButton,    "Frame2",  120,  1200, 2895, 645,  " ",                 0x00FFFF, 0xFF0000, verdana(14.25),    shown,  enabled},
-    {"sceltamia",     OptionButton,    "Frame2",  120,  480,  2895, 450,  " ",                 0xFFFFFF, standard, sans(13.5),        shown,  enabled},
+    {"computer",      OptionButton,    "Frame2",  120,  1200, 2895, 645,  " ",                 0x00FFFF, 0xFF0000, verdana(14.25),    shown,  enabled,  "The computer chooses the numbers",  silent, 15},
+    {"sceltamia",     OptionButton,    "Frame2",  120,  480,  2895, 450,  " ",                 0xFFFFFF, standard, sans(13.5),        shown,  enabled,  "I choose the numbers",              silent, 14},
 
     // The range panel's options.
-    {"Option4",       OptionButton,    "Frame1",  120,  3120, 1815, 615,  " ",                 standard, standard, sansBold(12),      shown,  enabled},
-    {"Option3",       OptionButton,    "Frame1",  120,  2280, 1815, 585,  " ",                 0xFF8080, standard, sansBold(12),      shown,  enabled},
-    {"Option2",       OptionButton,    "Frame1",  120,  1440, 1815, 480,  " ",                 0xFFFFC0, standard, sansBold(12),      shown,  enabled},
-    {"Option1",       OptionButton,    "Frame1",  120,  600,  1815, 360,  " ",                 0xFFC0C0, standard, sansBold(12),      shown,  enabled},
+    {"Option4",       OptionButton,    "Frame1",  120,  3120, 1815, 615,  " ",                 standard, standard, sansBold(12),      shown,  enabled,  "Within 1000",                       silent, 22},
+    {"Option3",       OptionButton,    "Frame1",  120,  2280, 1815, 585,  " ",                 0xFF8080, standard, sansBold(12),      shown,  enabled,  "Within 100",                        silent, 13},
+    {"Option2",       OptionButton,    "Frame1",  120,  1440, 1815, 480,  " ",                 0xFFFFC0, standard, sansBold(12),      shown,  enabled,  "Within 20",                         silent, 12},
+    {"Option1",       OptionButton,    "Frame1",  120,  600,  1815, 360,  " ",                 0xFFC0C0, standard, sansBold(12),      shown,  enabled,  "Within 10",                         silent, 11},
 
     // Labels directly on the window.
-    {"ora",           Label,           "",        8040, 480,  3255, 255,  " ",                 standard, standard, sansBold(9.75),    shown,  enabled},
-    {"giorno",        Label,           "",        9480, 120,  2175, 255,  " ",                 standard, standard, sansBold(9.75),    shown,  enabled},
-    {"Label5",        AutoSizeLabel,   "",        2280, 0,    75,   360,  "",                  0xFFC0C0, standard, sans(13.5),        hidden, enabled},
-    {"messGiusto",    AutoSizeLabel,   "",        2640, 4200, 75,   360,  "",                  0xC0C000, standard, sans(13.5),        hidden, enabled},
-    {"domande",       AutoSizeLabel,   "",        5880, 3720, 90,   300,  "",                  0xC0FFC0, standard, sansBold(12),      hidden, enabled},
-    {"errori",        AutoSizeLabel,   "",        4440, 3720, 60,   300,  "",                  0xC0FFC0, standard, sans(12),          hidden, enabled},
-    {"messaggio",     AutoSizeLabel,   "",        2280, 4800, 435,  435,  "  ",                standard, 0xFF0000, sansBoldItalicUnderlined(18), hidden, enabled},
-    {"Label4",        Label,           "",        240,  120,  1815, 495,  "",                  0x00FF00, standard, sans(18),          hidden, enabled},
-    {"risultato",     AutoSizeLabel,   "",        5640, 3120, 90,   300,  "",                  standard, standard, sansBold(12),      hidden, enabled},
-    {"secondoaddendo",AutoSizeLabel,   "",        5760, 2160, 60,   300,  "",                  standard, standard, sans(12),          shown,  enabled},
-    {"primoaddendo",  AutoSizeLabel,   "",        5760, 1200, 60,   300,  "",                  standard, standard, sans(12),          shown,  enabled},
+    {"ora",           Label,           "",        8040, 480,  3255, 255,  " ",                 standard, standard, sansBold(9.75),    shown,  enabled,  "",                                  silent,  0},
+    {"giorno",        Label,           "",        9480, 120,  2175, 255,  " ",                 standard, standard, sansBold(9.75),    shown,  enabled,  "",                                  silent,  0},
+    {"Label5",        AutoSizeLabel,   "",        2280, 0,    75,   360,  "",                  0xFFC0C0, standard, sans(13.5),        hidden, enabled,  "",                                  silent,  0},
+    {"messGiusto",    AutoSizeLabel,   "",        2640, 4200, 75,   360,  "",                  0xC0C000, standard, sans(13.5),        hidden, enabled,  "",                                  speaks,  0},
+    {"domande",       AutoSizeLabel,   "",        5880, 3720, 90,   300,  "",                  0xC0FFC0, standard, sansBold(12),      hidden, enabled,  "",                                  speaks,  0},
+    {"errori",        AutoSizeLabel,   "",        4440, 3720, 60,   300,  "",                  0xC0FFC0, standard, sans(12),          hidden, enabled,  "",                                  speaks,  0},
+    {"messaggio",     AutoSizeLabel,   "",        2280, 4800, 435,  435,  "  ",                standard, 0xFF0000, sansBoldItalicUnderlined(18), hidden, enabled,  "",                                  speaks,  0},
+    {"Label4",        Label,           "",        240,  120,  1815, 495,  "",                  0x00FF00, standard, sans(18),          hidden, enabled,  "",                                  silent,  0},
+    {"risultato",     AutoSizeLabel,   "",        5640, 3120, 90,   300,  "",                  standard, standard, sansBold(12),      hidden, enabled,  "",                                  speaks,  0},
+    {"secondoaddendo",AutoSizeLabel,   "",        5760, 2160, 60,   300,  "",                  standard, standard, sans(12),          shown,  enabled,  "",                                  speaks,  0},
+    {"primoaddendo",  AutoSizeLabel,   "",        5760, 1200, 60,   300,  "",                  standard, standard, sans(12),          shown,  enabled,  "",                                  speaks,  0},
 });
 
 constexpr std::array menus = std::to_array<MenuRow>({
@@ -83,18 +87,24 @@ constexpr std::array menus = std::to_array<MenuRow>({
     {"portoghese", "Portuguese"},
 });
 
-constexpr std::array<std::string_view, 22> tabs = {
-    "Text1", "Text2", "Text3", "pulisci", "controlla", "esegui",
-    "Picture1(0)", "Picture1(1)", "Picture1(2)", "Azzera",
-    "Option1", "Option2", "Option3", "sceltamia", "computer", "esci",
-    "cmdItaliano", "CmdFrançais", "CmdEnglish", "CmdEspañol", "cmdPortuguese", "Option4",
-};
 // clang-format on
 
 }  // namespace
 
 std::span<const ControlRow> controlTable() { return rows; }
 std::span<const MenuRow> menuTable() { return menus; }
-std::span<const std::string_view> tabOrder() { return tabs; }
+std::vector<std::string_view> tabOrder()
+{
+    std::vector<const ControlRow*> stops;
+    for (const ControlRow& row : rows) {
+        if (row.tab > 0)
+            stops.push_back(&row);
+    }
+    std::ranges::sort(stops, {}, &ControlRow::tab);
+    std::vector<std::string_view> names;
+    for (const ControlRow* row : stops)
+        names.push_back(row->name);
+    return names;
+}
 
 }  // namespace addizione::ui

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The window's controls as data: one row per control, as it stands when the
 // window is created. Positions and sizes are in twips (15 to a pixel at 96 dpi),
@@ -7,11 +9,17 @@
 // Row order is stacking order: within one container, a row listed earlier lies
 // in front of one listed later, and every label is listed after (so behind) the
 // container's other controls. A frame's children follow the frame.
+//
+// The table is the one list of the controls: the window builds them from it,
+// assistive technology learns their descriptions and which labels speak from
+// it, the Tab key follows its tab positions, and the window object binds each
+// of its controls to a row by name (ui::Window reports a row left unbound).
 
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace addizione::ui {
 
@@ -26,7 +34,7 @@ enum class Kind {
     AutoSizeLabel,    // keeps left and top, takes its caption's size
     TextBox,
     OptionButton,
-    PictureBox,       // shows the marker picture
+    PictureBox,  // shows the marker picture
     Timer,
 };
 
@@ -47,12 +55,19 @@ struct ControlRow {
     Kind kind;
     std::string_view container;  // empty: directly on the window
     Twips left, top, width, height;
-    std::string_view caption;    // UTF-8
-    std::optional<Rgb> back;     // nullopt: the platform's colour for the kind
+    std::string_view caption;  // UTF-8
+    std::optional<Rgb> back;   // nullopt: the platform's colour for the kind
     std::optional<Rgb> fore;
     Font font;
     bool visible;
     bool enabled;
+    // What a screen reader says for the control while it shows no caption of
+    // its own (a box, whose text is its value; a marker; a blank caption).
+    // English, since before the first choice no language is known. UTF-8;
+    // empty: Qt's own naming.
+    std::string_view description;
+    bool speaks;  // a label that announces each new caption to the pupil
+    int tab;      // place in the Tab key's order, from 1; 0: not a tab stop
 };
 
 struct MenuRow {
@@ -62,8 +77,9 @@ struct MenuRow {
 
 std::span<const ControlRow> controlTable();
 std::span<const MenuRow> menuTable();
-// The Tab key's order; hidden, disabled and frame-hidden controls are skipped.
-std::span<const std::string_view> tabOrder();
+// The names of the tab stops in the Tab key's order; hidden, disabled and
+// frame-hidden controls are skipped as the pupil presses Tab.
+std::vector<std::string_view> tabOrder();
 
 inline constexpr std::string_view windowName = "Form1";
 inline constexpr std::string_view windowTitle = " Progetto Talvo 'Brivenza'  ADDIZIONE";

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The controls as the window's handlers see them: small value types over the Qt
 // objects that ui::Window builds from the control table. Each offers only the
@@ -23,6 +25,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 class QAction;
 class QGroupBox;
@@ -40,25 +43,36 @@ class CommandPushButton;
 // A 16-bit character code as the key-press callbacks receive it.
 using KeyCode = std::int16_t;
 
+// The code a key-press callback puts in place of a key to make the box act as
+// for Backspace.
+inline constexpr KeyCode backspaceCode = 8;
+
+// The controls with a caption carry the description a screen reader says while
+// the caption is blank (see the control table).
 class CommandButton {
 public:
-    explicit CommandButton(detail::CommandPushButton* button) : button_(button) {}
+    CommandButton(detail::CommandPushButton* button, QString description)
+        : button_(button), description_(std::move(description))
+    {
+    }
     void setCaption(const QString& caption);
     void setEnabled(bool enabled);
     void onClick(std::function<void()> handler);
 
 private:
     detail::CommandPushButton* button_;
+    QString description_;
 };
 
 class Frame {
 public:
-    explicit Frame(QGroupBox* frame) : frame_(frame) {}
+    Frame(QGroupBox* frame, QString description) : frame_(frame), description_(std::move(description)) {}
     void setCaption(const QString& caption);
     void setVisible(bool visible);
 
 private:
     QGroupBox* frame_;
+    QString description_;
 };
 
 // A label of fixed size, or one that takes the size of its caption (auto-size);
@@ -96,7 +110,7 @@ private:
 
 class OptionButton {
 public:
-    explicit OptionButton(QRadioButton* option) : option_(option) {}
+    OptionButton(QRadioButton* option, QString description) : option_(option), description_(std::move(description)) {}
     void setCaption(const QString& caption);
     void setVisible(bool visible);
     void unselect();
@@ -104,6 +118,7 @@ public:
 
 private:
     QRadioButton* option_;
+    QString description_;
 };
 
 class PictureBox {

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Private to ui/: telling when a window manager has put its frame around a
 // top-level window, whose margins Qt knows only from then on.

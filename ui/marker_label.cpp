@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/marker_label.h"
 
 #include "ui/marker_picture.h"

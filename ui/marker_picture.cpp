@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/marker_picture.h"
 
 #include <QImage>
@@ -65,6 +67,7 @@ constexpr QRgb colourOf(char pixel)
     }
 }
 
+// clang-format off
 constexpr std::array<QRgb, arrowSide * arrowSide> arrowPixels = [] {
     std::array<QRgb, arrowSide * arrowSide> pixels{};
     for (std::size_t y = 0; y < arrowSide; ++y)
@@ -72,13 +75,13 @@ constexpr std::array<QRgb, arrowSide * arrowSide> arrowPixels = [] {
             pixels[y * arrowSide + x] = colourOf(arrowRows[y][x]);
     return pixels;
 }();
+// clang-format on
 }  // namespace
 
 QImage markerImage(int side)
 {
     // Reads the compiled pixels in place; a change would copy them first.
-    const QImage arrow(reinterpret_cast<const uchar*>(arrowPixels.data()), arrowSide, arrowSide,
-                       QImage::Format_ARGB32);
+    const QImage arrow(reinterpret_cast<const uchar*>(arrowPixels.data()), arrowSide, arrowSide, QImage::Format_ARGB32);
     return side == arrowSide ? arrow : arrow.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/qt_widgets.h"
 
 #include <QFocusEvent>
@@ -14,7 +16,6 @@
 namespace addizione::ui::detail {
 
 namespace {
-constexpr KeyCode backspaceCode = 8;
 constexpr char16_t deleteText = 0x7f;
 
 std::optional<KeyCode> controlCode(int key)

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Private to ui/: the Qt widget subclasses that give a text box, a command
 // button and an option button the event rules and the look the window needs.

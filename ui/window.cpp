@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/window.h"
 
 #include "ui/accessibility.h"
@@ -74,8 +76,7 @@ void paint(QWidget& widget, const ControlRow& row)
 QWidget* createWidget(const ControlRow& row, QWidget* parent, const QPixmap& arrow)
 {
     switch (row.kind) {
-    case Kind::Frame:
-        return new detail::FramePanel(parent);
+    case Kind::Frame: return new detail::FramePanel(parent);
     case Kind::GraphicalButton:
     case Kind::StandardButton: {
         auto* button = new detail::CommandPushButton(parent);
@@ -108,8 +109,7 @@ QWidget* createWidget(const ControlRow& row, QWidget* parent, const QPixmap& arr
         picture->setFocusPolicy(Qt::StrongFocus);  // a tab stop, as the tab order lists it
         return picture;
     }
-    case Kind::Timer:
-        return nullptr;
+    case Kind::Timer: return nullptr;
     }
     return nullptr;
 }
@@ -138,6 +138,14 @@ const ControlRow& rowNamed(std::string_view name)
     if (row == rows.end())
         throw std::logic_error("no control named " + std::string(name));
     return *row;
+}
+
+// The name as the control or menu table holds it, which outlives any caller's.
+std::string_view tableName(std::string_view name)
+{
+    const auto menus = menuTable();
+    const auto menu = std::ranges::find(menus, name, &MenuRow::name);
+    return menu != menus.end() ? menu->name : rowNamed(name).name;
 }
 
 }  // namespace
@@ -177,7 +185,8 @@ Window::Window() : window_(std::make_unique<QMainWindow>())
         objects_.emplace(row.name, widget);
         paint(*widget, row);
         // A box's text is its value, not its name.
-        detail::nameAfterCaption(*widget, row.kind == Kind::TextBox ? QString() : fromUtf8(row.caption));
+        detail::nameAfterCaption(*widget, row.kind == Kind::TextBox ? QString() : fromUtf8(row.caption),
+                                 fromUtf8(row.description));
         if (row.font.face != Face::None)
             widget->setFont(fontFor(row.font));
         writeCaption(*widget, row);
@@ -212,10 +221,26 @@ T* Window::find(std::string_view name) const
 
 // Before the window is shown the place and size are only kept: show() applies
 // them once, with the frame's margins as far as they are known by then.
-void Window::setLeft(Twips left) { left_ = left; placeChanged(); }
-void Window::setTop(Twips top) { top_ = top; placeChanged(); }
-void Window::setWidth(Twips width) { width_ = width; placeChanged(); }
-void Window::setHeight(Twips height) { height_ = height; placeChanged(); }
+void Window::setLeft(Twips left)
+{
+    left_ = left;
+    placeChanged();
+}
+void Window::setTop(Twips top)
+{
+    top_ = top;
+    placeChanged();
+}
+void Window::setWidth(Twips width)
+{
+    width_ = width;
+    placeChanged();
+}
+void Window::setHeight(Twips height)
+{
+    height_ = height;
+    placeChanged();
+}
 
 void Window::placeChanged()
 {
@@ -268,24 +293,47 @@ void Window::show()
 
 void Window::unload() { window_->close(); }
 
+template <class T>
+T* Window::bind(std::string_view name)
+{
+    T* object = find<T>(name);
+    bound_.insert(tableName(name));
+    return object;
+}
+
 // Every push button and line edit of the window is one of the ui subclasses.
-CommandButton Window::commandButton(std::string_view name) const
+CommandButton Window::commandButton(std::string_view name)
 {
-    return CommandButton(static_cast<detail::CommandPushButton*>(find<QPushButton>(name)));
+    return {static_cast<detail::CommandPushButton*>(bind<QPushButton>(name)), fromUtf8(rowNamed(name).description)};
 }
-Frame Window::frame(std::string_view name) const { return Frame(find<QGroupBox>(name)); }
-Label Window::label(std::string_view name) const
+Frame Window::frame(std::string_view name) { return {bind<QGroupBox>(name), fromUtf8(rowNamed(name).description)}; }
+Label Window::label(std::string_view name)
 {
-    return Label(find<QLabel>(name), rowNamed(name).kind == Kind::AutoSizeLabel, detail::speaksToThePupil(name));
+    const ControlRow& row = rowNamed(name);
+    return {bind<QLabel>(name), row.kind == Kind::AutoSizeLabel, row.speaks};
 }
-TextBox Window::textBox(std::string_view name) const
+TextBox Window::textBox(std::string_view name) { return TextBox(static_cast<detail::BoxEdit*>(bind<QLineEdit>(name))); }
+OptionButton Window::optionButton(std::string_view name)
 {
-    return TextBox(static_cast<detail::BoxEdit*>(find<QLineEdit>(name)));
+    return {bind<QRadioButton>(name), fromUtf8(rowNamed(name).description)};
 }
-OptionButton Window::optionButton(std::string_view name) const { return OptionButton(find<QRadioButton>(name)); }
-PictureBox Window::pictureBox(std::string_view name) const { return PictureBox(find<QLabel>(name)); }
-Timer Window::timer(std::string_view name) const { return Timer(find<QTimer>(name)); }
-MenuItem Window::menuItem(std::string_view name) const { return MenuItem(find<QAction>(name)); }
+PictureBox Window::pictureBox(std::string_view name) { return PictureBox(bind<QLabel>(name)); }
+Timer Window::timer(std::string_view name) { return Timer(bind<QTimer>(name)); }
+MenuItem Window::menuItem(std::string_view name) { return MenuItem(bind<QAction>(name)); }
+
+std::vector<std::string_view> Window::unboundControls() const
+{
+    std::vector<std::string_view> unbound;
+    for (const ControlRow& row : controlTable()) {
+        if (!bound_.contains(row.name))
+            unbound.push_back(row.name);
+    }
+    for (const MenuRow& menu : menuTable()) {
+        if (!bound_.contains(menu.name))
+            unbound.push_back(menu.name);
+    }
+    return unbound;
+}
 
 QWidget* Window::widget() const { return window_.get(); }
 

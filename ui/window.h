@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The one window, built from the control table: the Qt objects it creates are
 // reached by the rest of the program only through the adapters of controls.h.
@@ -6,8 +8,10 @@
 #include "ui/controls.h"
 
 #include <memory>
+#include <set>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 class QMainWindow;
 class QObject;
@@ -36,14 +40,20 @@ public:
     // Closes the window; with its only window gone the program ends.
     void unload();
 
-    CommandButton commandButton(std::string_view name) const;
-    Frame frame(std::string_view name) const;
-    Label label(std::string_view name) const;
-    TextBox textBox(std::string_view name) const;
-    OptionButton optionButton(std::string_view name) const;
-    PictureBox pictureBox(std::string_view name) const;
-    Timer timer(std::string_view name) const;
-    MenuItem menuItem(std::string_view name) const;
+    // The adapter of the control or menu item of that row of the control
+    // table, which counts as bound from then on. A name with no row of that
+    // kind throws std::logic_error.
+    CommandButton commandButton(std::string_view name);
+    Frame frame(std::string_view name);
+    Label label(std::string_view name);
+    TextBox textBox(std::string_view name);
+    OptionButton optionButton(std::string_view name);
+    PictureBox pictureBox(std::string_view name);
+    Timer timer(std::string_view name);
+    MenuItem menuItem(std::string_view name);
+
+    // The rows of the control and menu tables that no adapter was made for.
+    std::vector<std::string_view> unboundControls() const;
 
     // The top-level widget, for tests, benchmarks and accessibility tools.
     QWidget* widget() const;
@@ -51,6 +61,8 @@ public:
 private:
     template <class T>
     T* find(std::string_view name) const;
+    template <class T>
+    T* bind(std::string_view name);
     void applyGeometry();
     void placeChanged();
 
@@ -58,6 +70,7 @@ private:
     // Every control, timer and menu item by its name in the tables, filled as
     // the window is built: one look-up instead of a walk through the children.
     std::unordered_map<std::string_view, QObject*> objects_;
+    std::set<std::string_view> bound_;
     Twips left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     bool placed_ = false;  // a place or size was given; else Qt's own stand
 };

@@ -1,15 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window on a desktop with a reparenting window manager: its outer frame,
 // title bar and border included, covers the screen from the top-left corner,
 // as Qt reports it and as the X server itself reports the frame window; and a
 // place the pupil gives the window afterwards is kept.
 
-#include "tests/window/window_driver.h"
+#include "window_driver.h"
 
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
+
 #include <QWindow>
+#include <memory>
 
 using addizione::testing::WindowDriver;
 
@@ -59,11 +63,15 @@ bool framed(QWidget* window) { return frameOf(window) != window->windowHandle()-
 class WindowManagerTest : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<WindowDriver> driver;
+
 private slots:
+    void init() { driver = std::make_unique<WindowDriver>(); }
+    void cleanup() { driver.reset(); }
+
     void outerFrameCoversTheScreen()
     {
-        WindowDriver driver;
-        QWidget* window = driver.window();
+        QWidget* window = driver->window();
         const QRect screen = window->screen()->geometry();
         QTRY_VERIFY_WITH_TIMEOUT(framed(window), waitMs);
         QTRY_COMPARE_WITH_TIMEOUT(frameOf(window), screen, waitMs);
@@ -73,8 +81,7 @@ private slots:
 
     void aPlaceThePupilGivesIsKept()
     {
-        WindowDriver driver;
-        QWidget* window = driver.window();
+        QWidget* window = driver->window();
         QTRY_VERIFY_WITH_TIMEOUT(framed(window), waitMs);
         QTRY_COMPARE_WITH_TIMEOUT(frameOf(window), window->screen()->geometry(), waitMs);
         const QRect moved(QPoint(100, 80), window->size() / 2);

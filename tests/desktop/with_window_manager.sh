@@ -1,10 +1,18 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a program on a desktop as a pupil has one: an X server of its own (Xvfb,
 # 1280 x 800) with a reparenting window manager (openbox) that puts a title bar
 # and a border around each window. Every process started here is ended by its
 # id on the way out.
 # Usage: with_window_manager.sh PROGRAM [ARGUMENTS...]
 set -euo pipefail
+
+# A session bus of its own too, as a desktop has: Qt on X looks for one, and
+# without it libdbus keeps an allocation that the sanitizer build reports as a
+# leak when the program ends.
+if [ -z "${ADDIZIONE_SESSION_READY:-}" ]; then
+  exec dbus-run-session -- env ADDIZIONE_SESSION_READY=1 bash "$0" "$@"
+fi
 
 pids=()
 workdir=$(mktemp -d)

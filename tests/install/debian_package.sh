@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from the build folder and checks that it holds the
 # installed files under /usr and depends on the Qt runtime it needs, found by
 # dpkg-shlibdeps, and on the platform plugins that open the window.
@@ -21,7 +22,8 @@ contents=$(dpkg-deb --contents "$deb" | awk '{print $6}')
 for path in ./usr/bin/addizione \
             "./usr/share/applications/$id.desktop" \
             "./usr/share/metainfo/$id.metainfo.xml" \
-            "./usr/share/icons/hicolor/scalable/apps/$id.svg"; do
+            "./usr/share/icons/hicolor/scalable/apps/$id.svg" \
+            ./usr/share/doc/addizione/copyright; do
   grep -qxF "$path" <<<"$contents" || fail "the package lacks $path"
 done
 

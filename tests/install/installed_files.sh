@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the built program into a staging folder, as `cmake --install` does
 # for a packager, and checks what a desktop finds there: a launcher that runs
 # the installed executable and names an installed icon, metadata that points at
@@ -18,7 +19,8 @@ icon=$stage/share/icons/hicolor/scalable/apps/$id.svg
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-for file in "$stage/bin/addizione" "$desktop" "$metainfo" "$icon"; do
+copyright=$stage/share/doc/addizione/copyright
+for file in "$stage/bin/addizione" "$desktop" "$metainfo" "$icon" "$copyright" "$stage/share/doc/addizione/LICENSE"; do
   [ -f "$file" ] || fail "not installed: ${file#"$stage"/}"
 done
 [ -x "$stage/bin/addizione" ] || fail "bin/addizione is not executable"
@@ -32,6 +34,9 @@ key() { sed -n "s/^$1=//p" "$desktop"; }
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
   fail "the metadata does not point at $id.desktop"
 grep -q "<id>$id</id>" "$metainfo" || fail "the metadata's id is not $id"
+grep -q "<project_license>GPL-3.0-or-later</project_license>" "$metainfo" ||
+  fail "the metadata does not give the licence GPL-3.0-or-later"
+grep -qx "License: GPL-3.0-or-later" "$copyright" || fail "the copyright file does not give GPL-3.0-or-later"
 
 [ "$failures" -eq 0 ] && echo "installed files: all checks passed"
 exit "$failures"

@@ -1,81 +1,106 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The date and the time of day as the system's locale writes them.
+
 #include "lang/locale_texts.h"
 
 #include <QDate>
 #include <QLocale>
+#include <QTest>
 #include <QTime>
-
-#include <gtest/gtest.h>
 
 using namespace addizione::lang;
 
-TEST(TimeFormat, DropsTheTimeZoneFieldsOnly)
-{
-    const struct {
-        const char* longFormat;
-        const char* withoutZone;
-    } cases[] = {
-        {"HH:mm:ss t", "HH:mm:ss"},
-        {"h:mm:ss AP t", "h:mm:ss AP"},
-        {"HH:mm:ss tttt", "HH:mm:ss"},
-        {"t HH:mm:ss", "HH:mm:ss"},
-        {"HH 'h' mm 'min' ss 's' t", "HH 'h' mm 'min' ss 's'"},
-        {"HH:mm:ss 'o''t' t", "HH:mm:ss 'o''t'"},
-        {"HH:mm:ss", "HH:mm:ss"},
-        {"H:mm:ss (t)", "H:mm:ss"},
-        {"APh:mm:ss [t]", "APh:mm:ss"},
-        {"HH:mm:ss, t", "HH:mm:ss"},
-        {"h:mm:ss AP, t", "h:mm:ss AP"},
-        {"t APh:mm:ss", "APh:mm:ss"},
-        {"h:mm:ss (t) AP", "h:mm:ss AP"},
-        {"'Klock' H.mm:ss (t)", "'Klock' H.mm:ss"},
-        {"HH:mm:ss '(t)' t", "HH:mm:ss '(t)'"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(timeFormatWithoutZone(QString::fromLatin1(c.longFormat)), QString::fromLatin1(c.withoutZone))
-            << c.longFormat;
-}
+class LocaleTextsTest : public QObject {
+    Q_OBJECT
 
-TEST(TimeOfDay, HasHoursMinutesAndSecondsAndNoZone)
-{
-    const QTime time(10, 23, 45);
-    EXPECT_EQ(timeOfDayText(QLocale::c(), time), QStringLiteral("10:23:45"));
-    EXPECT_EQ(timeOfDayText(QLocale(QLocale::Italian, QLocale::Italy), time), QStringLiteral("10:23:45"));
-    EXPECT_TRUE(timeOfDayText(QLocale(QLocale::English, QLocale::UnitedStates), time).startsWith(u"10:23:45"));
-}
-
-// Every locale Qt knows: the time of day keeps hours, minutes and seconds, and
-// nothing of the zone is left, neither its name nor the brackets, separators
-// and blanks that stood around it.
-TEST(TimeOfDay, LeavesNoTraceOfTheZoneInAnyLocale)
-{
-    const QTime time(10, 23, 45);
-    const auto locales = QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
-    ASSERT_GT(locales.size(), 100);
-    for (const QLocale& locale : locales) {
-        const QString text = timeOfDayText(locale, time);
-        const QString zone = locale.toString(time, QStringLiteral("t"));
-        SCOPED_TRACE(QStringLiteral("%1 [%2] gives [%3]")
-                         .arg(locale.name(), locale.timeFormat(QLocale::LongFormat), text)
-                         .toStdString());
-        for (int part : {23, 45})
-            EXPECT_TRUE(text.contains(locale.toString(part)));
-        EXPECT_TRUE(text.contains(locale.toString(10)));
-        if (!zone.isEmpty()) {
-            EXPECT_FALSE(text.contains(zone));
-        }
-        EXPECT_EQ(text, text.trimmed());
-        EXPECT_FALSE(text.contains(u"  "));
-        EXPECT_FALSE(text.endsWith(u',') || text.startsWith(u','));
-        EXPECT_EQ(text.count(u'('), text.count(u')'));
-        EXPECT_EQ(text.count(u'['), text.count(u']'));
-        EXPECT_FALSE(text.contains(u"()") || text.contains(u"[]") || text.contains(u"( )"));
+private slots:
+    void timeFormatDropsTheTimeZoneFieldsOnly_data()
+    {
+        QTest::addColumn<QString>("longFormat");
+        QTest::addColumn<QString>("withoutZone");
+        const struct {
+            const char* longFormat;
+            const char* withoutZone;
+        } cases[] = {
+            {"HH:mm:ss t", "HH:mm:ss"},
+            {"h:mm:ss AP t", "h:mm:ss AP"},
+            {"HH:mm:ss tttt", "HH:mm:ss"},
+            {"t HH:mm:ss", "HH:mm:ss"},
+            {"HH 'h' mm 'min' ss 's' t", "HH 'h' mm 'min' ss 's'"},
+            {"HH:mm:ss 'o''t' t", "HH:mm:ss 'o''t'"},
+            {"HH:mm:ss", "HH:mm:ss"},
+            {"H:mm:ss (t)", "H:mm:ss"},
+            {"APh:mm:ss [t]", "APh:mm:ss"},
+            {"HH:mm:ss, t", "HH:mm:ss"},
+            {"h:mm:ss AP, t", "h:mm:ss AP"},
+            {"t APh:mm:ss", "APh:mm:ss"},
+            {"h:mm:ss (t) AP", "h:mm:ss AP"},
+            {"'Klock' H.mm:ss (t)", "'Klock' H.mm:ss"},
+            {"HH:mm:ss '(t)' t", "HH:mm:ss '(t)'"},
+        };
+        for (const auto& c : cases)
+            QTest::addRow("%s", c.longFormat)
+                << QString::fromLatin1(c.longFormat) << QString::fromLatin1(c.withoutZone);
     }
-}
 
-TEST(Today, IsTheLocalesShortDate)
-{
-    const QDate date(2026, 12, 12);
-    const QLocale italian(QLocale::Italian, QLocale::Italy);
-    EXPECT_EQ(todayText(italian, date), italian.toString(date, QLocale::ShortFormat));
-    EXPECT_TRUE(todayText(italian, date).contains(u"12"));
-}
+    void timeFormatDropsTheTimeZoneFieldsOnly()
+    {
+        QFETCH(QString, longFormat);
+        QFETCH(QString, withoutZone);
+        QCOMPARE(timeFormatWithoutZone(longFormat), withoutZone);
+    }
+
+    void timeOfDayHasHoursMinutesAndSecondsAndNoZone()
+    {
+        const QTime time(10, 23, 45);
+        QCOMPARE(timeOfDayText(QLocale::c(), time), QStringLiteral("10:23:45"));
+        QCOMPARE(timeOfDayText(QLocale(QLocale::Italian, QLocale::Italy), time), QStringLiteral("10:23:45"));
+        QVERIFY(timeOfDayText(QLocale(QLocale::English, QLocale::UnitedStates), time).startsWith(u"10:23:45"));
+    }
+
+    // Every locale Qt knows: the time of day keeps hours, minutes and seconds,
+    // and nothing of the zone is left, neither its name nor the brackets,
+    // separators and blanks that stood around it. Every locale is checked
+    // before the test fails, with each rule a locale breaks.
+    void timeOfDayLeavesNoTraceOfTheZoneInAnyLocale()
+    {
+        const QTime time(10, 23, 45);
+        const auto locales = QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+        QVERIFY(locales.size() > 100);
+        QStringList broken;
+        for (const QLocale& locale : locales) {
+            const QString text = timeOfDayText(locale, time);
+            const QString zone = locale.toString(time, QStringLiteral("t"));
+            const auto expect = [&](bool rule, const char* what) {
+                if (!rule)
+                    broken << QStringLiteral("%1 [%2] gives [%3]: %4")
+                                  .arg(locale.name(), locale.timeFormat(QLocale::LongFormat), text,
+                                       QLatin1String(what));
+            };
+            for (int part : {23, 45})
+                expect(text.contains(locale.toString(part)), "minutes or seconds missing");
+            expect(text.contains(locale.toString(10)), "hours missing");
+            if (!zone.isEmpty())
+                expect(!text.contains(zone), "the zone is left");
+            expect(text == text.trimmed(), "blanks at an end");
+            expect(!text.contains(u"  "), "two blanks");
+            expect(!(text.endsWith(u',') || text.startsWith(u',')), "a comma at an end");
+            expect(text.count(u'(') == text.count(u')'), "unmatched round brackets");
+            expect(text.count(u'[') == text.count(u']'), "unmatched square brackets");
+            expect(!(text.contains(u"()") || text.contains(u"[]") || text.contains(u"( )")), "empty brackets");
+        }
+        QVERIFY2(broken.isEmpty(), qPrintable(broken.join(u'\n')));
+    }
+
+    void todayIsTheLocalesShortDate()
+    {
+        const QDate date(2026, 12, 12);
+        const QLocale italian(QLocale::Italian, QLocale::Italy);
+        QCOMPARE(todayText(italian, date), italian.toString(date, QLocale::ShortFormat));
+        QVERIFY(todayText(italian, date).contains(u"12"));
+    }
+};
+
+QTEST_GUILESS_MAIN(LocaleTextsTest)
+#include "locale_texts_test.moc"

@@ -1,6 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The texts of numbers as the boxes and captions write them, and the values
+// the handlers read back from them.
+
 #include "exercise/number_text.h"
 
-#include <gtest/gtest.h>
+#include <QTest>
 
 #include <cmath>
 #include <limits>
@@ -9,59 +14,97 @@ using addizione::exercise::numberValue;
 using addizione::exercise::plainText;
 using addizione::exercise::signedText;
 
-TEST(NumberValue, ReadsTheNumberATextBeginsWith)
+namespace {
+// Values are compared exactly, as the handlers compare them (QCOMPARE would
+// let doubles differ in their twelfth digit).
+QByteArray mismatch(double actual, double expected)
 {
-    const struct {
-        const char* text;
-        double value;
-    } cases[] = {
-        {"", 0},       {" ", 0},        {"abc", 0},     {"7", 7},       {"0", 0},
-        {"00", 0},     {"125", 125},    {" 14", 14},    {"  3", 3},     {"-3", -3},
-        {"+4", 4},     {"12abc", 12},   {"1 2", 1},     {"1.5", 1.5},   {"1.2.3", 1.2},
-        {".", 0},      {"..", 0},       {"5.", 5},      {"-", 0},       {" -0", 0},
-        {"99999", 99999}, {"999999", 999999},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(numberValue(QString::fromLatin1(c.text)), c.value) << '"' << c.text << '"';
-    EXPECT_FALSE(std::signbit(numberValue(QStringLiteral("-0"))));
+    return QByteArray::number(actual, 'g', 17) + " instead of " + QByteArray::number(expected, 'g', 17);
 }
+}  // namespace
 
-TEST(NumberValue, ReadsBackWhatTheNumberTextsWrite)
-{
-    for (double value : {0.0, 1.0, 9.0, 10.0, 14.0, 999.0, 1000.0, 1999.0, 2000.0, -1.0, -3.0, 123456789.0})
+class NumberTextTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void numberValueReadsTheNumberATextBeginsWith_data()
     {
-        EXPECT_EQ(numberValue(signedText(value)), value);
-        EXPECT_EQ(numberValue(plainText(value)), value);
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value");
+        const struct {
+            const char* text;
+            double value;
+        } cases[] = {
+            {"", 0},      {" ", 0},     {"abc", 0},       {"7", 7},           {"0", 0},  {"00", 0},
+            {"125", 125}, {" 14", 14},  {"  3", 3},       {"-3", -3},         {"+4", 4}, {"12abc", 12},
+            {"1 2", 1},   {"1.5", 1.5}, {"1.2.3", 1.2},   {".", 0},           {"..", 0}, {"5.", 5},
+            {"-", 0},     {" -0", 0},   {"99999", 99999}, {"999999", 999999},
+        };
+        for (const auto& c : cases)
+            QTest::addRow("\"%s\"", c.text) << QString::fromLatin1(c.text) << c.value;
     }
-}
 
-TEST(NumberValue, NeverFailsOnAHugePastedRunOfDigits)
-{
-    EXPECT_EQ(numberValue(QString(400, u'9')), std::numeric_limits<double>::infinity());
-    EXPECT_EQ(numberValue(QString(1 << 20, u'1')), std::numeric_limits<double>::infinity());
-    EXPECT_EQ(numberValue(QStringLiteral("0.") + QString(400, u'0') + u'1'), 0);
-    EXPECT_DOUBLE_EQ(numberValue(QString(300, u'9')), 1e300);
-}
-
-TEST(NumberTexts, WriteWholeValuesWithoutPointOrGrouping)
-{
-    const struct {
-        double value;
-        const char* plain;
-        const char* withSign;
-    } cases[] = {
-        {0, "0", " 0"},          {7, "7", " 7"},           {14, "14", " 14"},
-        {1999, "1999", " 1999"}, {-1, "-1", "-1"},          {1e15, "1000000000000000", " 1000000000000000"},
-        {2.5, "2.5", " 2.5"},    {-0.0, "0", " 0"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(plainText(c.value), QString::fromLatin1(c.plain)) << c.value;
-        EXPECT_EQ(signedText(c.value), QString::fromLatin1(c.withSign)) << c.value;
+    void numberValueReadsTheNumberATextBeginsWith()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        QVERIFY2(numberValue(text) == value, mismatch(numberValue(text), value).constData());
     }
-}
 
-TEST(NumberTexts, WriteEveryDigitOfTheLargestValues)
-{
-    EXPECT_EQ(plainText(1e300).size(), 301);
-    EXPECT_FALSE(plainText(std::numeric_limits<double>::infinity()).isEmpty());
-}
+    void numberValueGivesNoNegativeZero() { QVERIFY(!std::signbit(numberValue(QStringLiteral("-0")))); }
+
+    void numberValueReadsBackWhatTheNumberTextsWrite()
+    {
+        for (double value : {0.0, 1.0, 9.0, 10.0, 14.0, 999.0, 1000.0, 1999.0, 2000.0, -1.0, -3.0, 123456789.0}) {
+            QVERIFY2(numberValue(signedText(value)) == value,
+                     mismatch(numberValue(signedText(value)), value).constData());
+            QVERIFY2(numberValue(plainText(value)) == value,
+                     mismatch(numberValue(plainText(value)), value).constData());
+        }
+    }
+
+    void numberValueNeverFailsOnAHugePastedRunOfDigits()
+    {
+        QCOMPARE(numberValue(QString(400, u'9')), std::numeric_limits<double>::infinity());
+        QCOMPARE(numberValue(QString(1 << 20, u'1')), std::numeric_limits<double>::infinity());
+        QVERIFY(numberValue(QStringLiteral("0.") + QString(400, u'0') + u'1') == 0.0);
+        QCOMPARE(numberValue(QString(300, u'9')), 1e300);  // to within a few units in the last place
+    }
+
+    void numberTextsWriteWholeValuesWithoutPointOrGrouping_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("plain");
+        QTest::addColumn<QString>("withSign");
+        const struct {
+            double value;
+            const char* plain;
+            const char* withSign;
+        } cases[] = {
+            {0, "0", " 0"},          {7, "7", " 7"},    {14, "14", " 14"},
+            {1999, "1999", " 1999"}, {-1, "-1", "-1"},  {1e15, "1000000000000000", " 1000000000000000"},
+            {2.5, "2.5", " 2.5"},    {-0.0, "0", " 0"},
+        };
+        for (const auto& c : cases)
+            QTest::addRow("%s", c.withSign)
+                << c.value << QString::fromLatin1(c.plain) << QString::fromLatin1(c.withSign);
+    }
+
+    void numberTextsWriteWholeValuesWithoutPointOrGrouping()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, plain);
+        QFETCH(QString, withSign);
+        QCOMPARE(plainText(value), plain);
+        QCOMPARE(signedText(value), withSign);
+    }
+
+    void numberTextsWriteEveryDigitOfTheLargestValues()
+    {
+        QCOMPARE(plainText(1e300).size(), 301);
+        QVERIFY(!plainText(std::numeric_limits<double>::infinity()).isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(NumberTextTest)
+#include "number_text_test.moc"

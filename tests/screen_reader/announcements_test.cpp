@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader hears as the program speaks to the pupil: the prompts
 // beside the boxes, the praise of a right answer, the wrong-answer message and
 // the sum, each as it changes; and nothing from the other labels. Run through with_accessibility_bus.sh, so that Qt's
 // accessibility is active as under a real screen reader.
 
-#include "tests/window/window_driver.h"
+#include "window_driver.h"
 
 #include <QAccessible>
 #include <QCoreApplication>

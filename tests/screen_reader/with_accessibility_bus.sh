@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a program as under a screen reader: on an X server of its own (Xvfb),
 # with a session bus of its own on which at-spi2-core's accessibility bus is
 # switched on, as a screen reader switches it on. Qt's bridge to assistive

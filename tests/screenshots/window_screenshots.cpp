@@ -1,10 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders the real window for the README, at the scale the environment sets
 // (QT_SCALE_FACTOR): as it opens, in the middle of a problem (English, the
 // computer's numbers within 20, the first digit of the sum typed), and in
 // Spanish with the range panel shown. Not a test: scripts/screenshots runs it.
 // Usage: window_screenshots OUTPUT_FOLDER [NAME_SUFFIX]
 
-#include "tests/window/window_driver.h"
+#include "window_driver.h"
 
 #include <QApplication>
 #include <QDir>

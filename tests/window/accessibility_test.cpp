@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader finds: every control a pupil can reach has a name and
 // the role of its kind, before and after a language is chosen. What it hears
 // as the program speaks is tests/screen_reader.
 
+#include "ui/window.h"
 #include "window_driver.h"
 
 #include <QAccessible>
@@ -114,14 +117,20 @@ private slots:
     }
 
     // A blank caption falls back to the description; a real one wins again.
+    // Captions go blank only before a language is chosen, so the adapter of a
+    // window of its own is driven here.
     void aBlankCaptionNamesTheControlByItsDescription()
     {
-        driver->chooseLanguage();
-        QCOMPARE(nameOf("controlla"), QStringLiteral("Controlla"));
-        driver->form().controlla.setCaption(QStringLiteral(" "));
-        QCOMPARE(nameOf("controlla"), QStringLiteral("Check"));
-        driver->form().controlla.setCaption(QStringLiteral("Controlla"));
-        QCOMPARE(nameOf("controlla"), QStringLiteral("Controlla"));
+        addizione::ui::Window window;
+        addizione::ui::CommandButton check = window.commandButton("controlla");
+        auto* button = window.widget()->findChild<QWidget*>(QStringLiteral("controlla"));
+        const auto name = [button] { return QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name); };
+        check.setCaption(QStringLiteral("Controlla"));
+        QCOMPARE(name(), QStringLiteral("Controlla"));
+        check.setCaption(QStringLiteral(" "));
+        QCOMPARE(name(), QStringLiteral("Check"));
+        check.setCaption(QStringLiteral("Controlla"));
+        QCOMPARE(name(), QStringLiteral("Controlla"));
     }
 };
 

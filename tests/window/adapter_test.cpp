@@ -1,10 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The event rules of the control adapters, on the real window built from the
 // control table, with callbacks of the test's own in place of the handlers.
 
 #include "ui/window.h"
+#include "window_driver.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+using addizione::testing::WindowDriver;
 using addizione::ui::KeyCode;
 using addizione::ui::TextBox;
 using addizione::ui::Window;
@@ -22,12 +25,15 @@ class AdapterTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<Window> window;
-    QLineEdit* box = nullptr;    // Text3, shown for the test
-    std::vector<KeyCode> keys;   // codes the key-press callback saw
+    QLineEdit* box = nullptr;   // Text3, shown for the test
+    std::vector<KeyCode> keys;  // codes the key-press callback saw
     int changes = 0;
 
     template <class T = QWidget>
-    T* find(const char* name) { return window->widget()->findChild<T*>(QString::fromUtf8(name)); }
+    T* find(const char* name)
+    {
+        return window->widget()->findChild<T*>(QString::fromUtf8(name));
+    }
 
     TextBox openBox()
     {
@@ -35,14 +41,6 @@ class AdapterTest : public QObject {
         text3.setVisible(true);
         text3.setFocus();
         return text3;
-    }
-
-    void send(QWidget* target, Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers = {})
-    {
-        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-        QApplication::sendEvent(target, &press);
-        QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
-        QApplication::sendEvent(target, &release);
     }
 
 private slots:
@@ -82,10 +80,12 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("expected");
+        // clang-format off
         QTest::newRow("digits") << "123" << "123";
         QTest::newRow("comma acts as Backspace") << "12," << "1";
         QTest::newRow("full stop acts as Backspace") << "12." << "1";
         QTest::newRow("letters pass") << "1a" << "1a";
+        // clang-format on
     }
 
     void keyPressSeesCharacterKeysAndMayReplaceThem()
@@ -114,8 +114,9 @@ private slots:
         for (Qt::Key key : {Qt::Key_Right, Qt::Key_Left, Qt::Key_Home, Qt::Key_End, Qt::Key_Shift, Qt::Key_Control})
             QTest::keyClick(box, key);
         QTest::keyClick(box, Qt::Key_Home);
-        QTest::keyClick(box, Qt::Key_Delete);               // QTest sends the text "\x7f"
-        send(box, Qt::Key_Delete, QStringLiteral("\x7f"));  // as a real X server does
+        QTest::keyClick(box, Qt::Key_Delete);  // QTest sends the text "\x7f"
+        // A real X server does so too.
+        WindowDriver::sendKey(box, Qt::Key_Delete, QStringLiteral("\x7f"));
         QCOMPARE(keys.size(), std::size_t(0));
         QCOMPARE(box->text(), QStringLiteral("3"));
     }
@@ -124,8 +125,9 @@ private slots:
     {
         TextBox text3 = openBox();
         text3.onKeyPress([&](KeyCode& key) { keys.push_back(key); });
-        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);          // QTest's text: "v"
-        send(box, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);  // X's text
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);  // QTest's text: "v"
+        // X's text: the control code itself.
+        WindowDriver::sendKey(box, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
         QTest::keyClick(box, Qt::Key_Return);
         QTest::keyClick(box, Qt::Key_Escape);
         QTest::keyClick(box, Qt::Key_Backspace);
@@ -141,7 +143,7 @@ private slots:
         box->end(false);
         QTest::keyClick(box, Qt::Key_H, Qt::ControlModifier);
         QCOMPARE(box->text(), QStringLiteral("12"));
-        send(box, Qt::Key_H, QStringLiteral("\b"), Qt::ControlModifier);
+        WindowDriver::sendKey(box, Qt::Key_H, QStringLiteral("\b"), Qt::ControlModifier);
         QCOMPARE(box->text(), QStringLiteral("1"));
         QCOMPARE(keys, (std::vector<KeyCode>{8, 8}));
     }

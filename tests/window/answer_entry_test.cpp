@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Typing the sum in the result box: each digit goes in front of those typed
 // before, with the caret rule for the leftmost column; anything but a digit
 // empties the box; the box locks at six characters; a click empties it.
 
 #include "control_names.h"
+#include "italian.h"
 #include "window_driver.h"
 
 #include <QTest>
@@ -10,6 +13,7 @@
 #include <memory>
 
 using addizione::testing::WindowDriver;
+namespace italian = addizione::testing::italian;
 using namespace addizione::testing::controls;
 
 class AnswerEntryTest : public QObject {
@@ -31,10 +35,10 @@ class AnswerEntryTest : public QObject {
     {
         QCOMPARE(driver->text(text3), QString());
         QVERIFY(driver->shown(resultPrompt));
-        QCOMPARE(driver->caption(resultPrompt), QStringLiteral("Scrivi il risultato "));
+        QCOMPARE(driver->caption(resultPrompt), italian::writeResult);
         QVERIFY(!driver->enabled(check));
         QVERIFY(!driver->enabled(execute));
-        QCOMPARE(driver->caption(message), QStringLiteral(" Leggi qui le mie osservazioni"));
+        QCOMPARE(driver->caption(message), italian::comments);
     }
 
 private slots:
@@ -80,11 +84,11 @@ private slots:
     void firstDigitShowsNowCheckAndUnlocksCheck()
     {
         problem(9, 8);
-        QCOMPARE(driver->caption(resultPrompt), QStringLiteral("Scrivi il risultato "));
+        QCOMPARE(driver->caption(resultPrompt), italian::writeResult);
         QVERIFY(!driver->enabled(check));
         driver->type(QStringLiteral("7"));
         QVERIFY(driver->shown(resultPrompt));
-        QCOMPARE(driver->caption(resultPrompt), QStringLiteral(" ora controlla"));
+        QCOMPARE(driver->caption(resultPrompt), italian::nowCheck);
         QVERIFY(driver->enabled(check));
         QVERIFY(!driver->enabled(execute));
     }
@@ -129,8 +133,7 @@ private slots:
         QTest::keyClick(driver->window(), Qt::Key_Return);
         QCOMPARE(driver->text(text3), QStringLiteral("654321"));
         driver->click(check);
-        QCOMPARE(driver->form().questionCount, std::int16_t(1));
-        QCOMPARE(driver->caption(QStringLiteral("domande")), QStringLiteral("Domande 1"));
+        QCOMPARE(driver->caption(QStringLiteral("domande")), italian::questionsOne);
     }
 
     void backspaceCommaAndFullStopWithTheCaretInFrontRemoveNothing_data()
@@ -152,9 +155,12 @@ private slots:
         QCOMPARE(driver->caret(text3), 0);
         driver->key(key, modifiers);
         QCOMPARE(driver->text(text3), QStringLiteral("68"));
-        QCOMPARE(driver->form().lastKey, std::int16_t(8));
         QVERIFY(driver->enabled(check));
-        QCOMPARE(driver->caption(resultPrompt), QStringLiteral(" ora controlla"));
+        QCOMPARE(driver->caption(resultPrompt), italian::nowCheck);
+        // The key was taken as Backspace: the change Delete makes next is
+        // judged by it, not by a digit, and empties the box.
+        driver->key(Qt::Key_Delete);
+        expectEmptiedBox();
     }
 
     void backspaceCommaAndFullStopAfterACharacterEmptyTheWholeBox_data()
@@ -174,14 +180,32 @@ private slots:
         expectEmptiedBox();
     }
 
+    void enterAndEscapeOnlySetTheLastKey_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::newRow("Enter") << Qt::Key_Return;
+        QTest::newRow("Escape") << Qt::Key_Escape;
+    }
+
     void enterAndEscapeOnlySetTheLastKey()
+    {
+        QFETCH(Qt::Key, key);
+        problem(23, 45);
+        driver->type(QStringLiteral("86"));
+        driver->key(key);
+        QCOMPARE(driver->text(text3), QStringLiteral("68"));
+        // The change Delete makes next (the 6 in front of the caret goes) is
+        // judged by that key, not by a digit, and empties the box.
+        driver->key(Qt::Key_Delete);
+        expectEmptiedBox();
+    }
+
+    void enterAndEscapeChangeNothing()
     {
         problem(23, 45);
         driver->type(QStringLiteral("8"));
         driver->key(Qt::Key_Return);
-        QCOMPARE(driver->form().lastKey, std::int16_t(13));
         driver->key(Qt::Key_Escape);
-        QCOMPARE(driver->form().lastKey, std::int16_t(27));
         QCOMPARE(driver->text(text3), QStringLiteral("8"));
         driver->type(QStringLiteral("6"));
         QCOMPARE(driver->text(text3), QStringLiteral("68"));
@@ -195,8 +219,7 @@ private slots:
         driver->type(QStringLiteral("14"));
         QCOMPARE(driver->text(text3), QStringLiteral("14"));
         driver->key(Qt::Key_Delete);
-        QCOMPARE(driver->text(text3), QStringLiteral("4"));
-        QCOMPARE(driver->form().lastKey, std::int16_t('4'));
+        QCOMPARE(driver->text(text3), QStringLiteral("4"));  // judged by the 4: kept
         QVERIFY(driver->enabled(check));
 
         driver->key(Qt::Key_Return);  // not a digit, and it changes nothing
@@ -223,7 +246,7 @@ private slots:
         driver->type(typed);
         if (checked) {
             driver->click(check);
-            QCOMPARE(driver->caption(message), QStringLiteral("Non va bene, riprova oppure clicca su Esegui"));
+            QCOMPARE(driver->caption(message), italian::wrong);
             QVERIFY(driver->enabled(execute));
         }
         driver->click(text3);
@@ -291,7 +314,7 @@ private slots:
         driver->key(Qt::Key_Tab);
         if (second.startsWith(QLatin1String("saved:"))) {
             driver->type(QStringLiteral("7"));
-            driver->form().savedSecond = second.mid(6);  // as if pasted from the box's menu
+            driver->form().setSavedSecondForTest(second.mid(6));  // as if pasted from the box's menu
         } else {
             driver->type(second);
         }
@@ -306,7 +329,7 @@ private slots:
             QVERIFY(driver->enabled(text2));
             QVERIFY(!driver->enabled(text3));
             QVERIFY(!driver->enabled(check));
-            QCOMPARE(driver->caption(QStringLiteral("secondoaddendo")), QStringLiteral("Scrivi il secondo addendo"));
+            QCOMPARE(driver->caption(QStringLiteral("secondoaddendo")), italian::writeSecond);
             QCOMPARE(driver->caption(resultPrompt), QString());
         } else {
             QCOMPARE(driver->focus()->objectName(), text3);

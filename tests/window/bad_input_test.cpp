@@ -1,53 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whatever reaches the three number boxes: every 16-bit character code, a
 // mebibyte pasted through the box's own menu, text from an input method and
 // text dropped with the mouse. No crash, no hang, and the box ends as the
 // rules say: a digit stays, anything else is undone; text that arrives without
 // a key is kept when the last key was a digit and emptied otherwise.
 
+#include "italian.h"
 #include "window_driver.h"
 
 #include <QApplication>
-#include <QDropEvent>
-#include <QInputMethodEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QTest>
 
+#include <memory>
+
 using addizione::testing::WindowDriver;
+namespace italian = addizione::testing::italian;
 
 namespace {
 
 void sendCharacter(QWidget* target, char16_t code)
 {
-    const QString text(QChar{code});
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
-    QApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, text);
-    QApplication::sendEvent(target, &release);
+    WindowDriver::sendKey(target, Qt::Key_unknown, QString(QChar{code}));
 }
 
 bool isDigit(char16_t code) { return code >= u'0' && code <= u'9'; }
-
-void dropOn(QLineEdit* box, const QString& text)
-{
-    QMimeData data;
-    data.setText(text);
-    const QPoint middle = box->rect().center();
-    QDragEnterEvent enter(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(box, &enter);
-    QDragMoveEvent move(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(box, &move);
-    QDropEvent drop(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(box, &drop);
-}
-
-void commitFromInputMethod(QLineEdit* box, const QString& text)
-{
-    QInputMethodEvent event;
-    event.setCommitString(text);
-    QApplication::sendEvent(box, &event);
-}
 
 // The pupil's mode with 12 + 34 typed and the result box opened by a click.
 void openPupilProblem(WindowDriver& driver)
@@ -65,7 +43,12 @@ void openPupilProblem(WindowDriver& driver)
 class BadInputTest : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<WindowDriver> driver;
+
 private slots:
+    void init() { driver = std::make_unique<WindowDriver>(); }
+    void cleanup() { driver.reset(); }
+
     void everyCharacterCodeInAnOpenAddendBox_data()
     {
         QTest::addColumn<QString>("box");
@@ -76,14 +59,13 @@ private slots:
     void everyCharacterCodeInAnOpenAddendBox()
     {
         QFETCH(QString, box);
-        WindowDriver driver;
-        driver.chooseLanguage();
-        driver.click(QStringLiteral("sceltamia"));
+        driver->chooseLanguage();
+        driver->click(QStringLiteral("sceltamia"));
         if (box == QLatin1String("Text2")) {
-            driver.type(QStringLiteral("7"));
-            driver.click(box);
+            driver->type(QStringLiteral("7"));
+            driver->click(box);
         }
-        auto* edit = driver.find<QLineEdit>(box);
+        auto* edit = driver->find<QLineEdit>(box);
         for (char32_t code = 0; code <= 0xFFFF; ++code) {
             sendCharacter(edit, char16_t(code));
             const QString expected = isDigit(char16_t(code)) ? QString(QChar(char16_t(code))) : QString();
@@ -107,33 +89,31 @@ private slots:
     void everyCharacterCodeInTheResultBox()
     {
         QFETCH(bool, pupilMode);
-        WindowDriver driver;
         if (pupilMode) {
-            openPupilProblem(driver);
+            openPupilProblem(*driver);
         } else {
-            driver.chooseLanguage();
-            driver.computerProblem(12, 34);
+            driver->chooseLanguage();
+            driver->computerProblem(12, 34);
         }
-        auto* result = driver.find<QLineEdit>(QStringLiteral("Text3"));
-        const QString first = driver.text(QStringLiteral("Text1"));
+        auto* result = driver->find<QLineEdit>(QStringLiteral("Text3"));
+        const QString first = driver->text(QStringLiteral("Text1"));
         for (char32_t code = 0; code <= 0xFFFF; ++code) {
             sendCharacter(result, char16_t(code));
             const QString expected = isDigit(char16_t(code)) ? QString(QChar(char16_t(code))) : QString();
             if (result->text() != expected)
                 QFAIL(qPrintable(QStringLiteral("code %1 left \"%2\"").arg(int(code)).arg(result->text())));
             if (!result->text().isEmpty())
-                driver.click(QStringLiteral("Text3"));  // a click empties the box
+                driver->click(QStringLiteral("Text3"));  // a click empties the box
             QVERIFY(result->isEnabled());
         }
-        QCOMPARE(driver.text(QStringLiteral("Text1")), first);
+        QCOMPARE(driver->text(QStringLiteral("Text1")), first);
     }
 
     void keysInALockedBoxChangeNothing()
     {
-        WindowDriver driver;
-        driver.chooseLanguage();
-        driver.computerProblem(12, 34);
-        auto* first = driver.find<QLineEdit>(QStringLiteral("Text1"));
+        driver->chooseLanguage();
+        driver->computerProblem(12, 34);
+        auto* first = driver->find<QLineEdit>(QStringLiteral("Text1"));
         for (char32_t code = 0; code <= 0xFFFF; code += 7)
             sendCharacter(first, char16_t(code));
         QCOMPARE(first->text(), QStringLiteral("12"));
@@ -144,10 +124,12 @@ private slots:
         QTest::addColumn<QString>("way");
         QTest::addColumn<QString>("text");
         const QString mebibyte(1 << 20, u'7');
+        // clang-format off
         QTest::newRow("paste of a mebibyte") << "paste" << mebibyte;
         QTest::newRow("paste of letters") << "paste" << "abc";
         QTest::newRow("input method") << "input method" << "42";
         QTest::newRow("drop") << "drop" << "1.2.3";
+        // clang-format on
     }
 
     void textWithoutAKeyIsJudgedByTheLastKey()
@@ -158,25 +140,24 @@ private slots:
             if (way == QLatin1String("paste"))
                 WindowDriver::pasteThroughMenu(box, text);
             else if (way == QLatin1String("input method"))
-                commitFromInputMethod(box, text);
+                WindowDriver::commitFromInputMethod(box, text);
             else
-                dropOn(box, text);
+                WindowDriver::dropOn(box, text);
         };
 
-        WindowDriver driver;
-        openPupilProblem(driver);
-        auto* result = driver.find<QLineEdit>(QStringLiteral("Text3"));
+        openPupilProblem(*driver);
+        auto* result = driver->find<QLineEdit>(QStringLiteral("Text3"));
 
-        driver.type(QStringLiteral("6"));  // a digit last: what arrives stays
+        driver->type(QStringLiteral("6"));  // a digit last: what arrives stays
         deliver(result);
         QVERIFY(result->text().size() > 1);
         QVERIFY(result->text().contains(text.left(3)));
-        driver.window()->repaint();
-        driver.click(QStringLiteral("controlla"));  // judged without trouble
-        QCOMPARE(driver.form().questionCount, std::int16_t(1));
+        driver->window()->repaint();
+        driver->click(QStringLiteral("controlla"));  // judged without trouble
+        QCOMPARE(driver->caption(QStringLiteral("domande")), italian::questionsOne);
 
-        driver.click(QStringLiteral("Text3"));
-        driver.key(Qt::Key_Escape);  // not a digit last: what arrives is undone
+        driver->click(QStringLiteral("Text3"));
+        driver->key(Qt::Key_Escape);  // not a digit last: what arrives is undone
         deliver(result);
         QCOMPARE(result->text(), QString());
     }

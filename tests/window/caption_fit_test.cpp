@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every caption of a control of fixed size, in every language, fits the
 // control's box as the control lays it out: wrapped at word boundaries where
 // it wraps (labels, graphical buttons, options), on one line where it does not
@@ -15,6 +17,8 @@
 #include <QSet>
 #include <QStyleOptionButton>
 #include <QTest>
+
+#include <memory>
 
 using addizione::testing::WindowDriver;
 namespace ui = addizione::ui;
@@ -78,10 +82,8 @@ QRect inkIn(QWidget* control, const QRect& box)
 // runs in, as long with the French locale's "13/12/2026") wraps to a second
 // line that the label cannot show.
 const QSet<QString> knownNotToFit = {
-    QStringLiteral("CmdEspañol/Frame1"),
-    QStringLiteral("CmdEspañol/computer"),
-    QStringLiteral("cmdPortuguese/Frame1"),
-    QStringLiteral("cmdPortuguese/computer"),
+    QStringLiteral("CmdEspañol/Frame1"),    QStringLiteral("CmdEspañol/computer"),
+    QStringLiteral("cmdPortuguese/Frame1"), QStringLiteral("cmdPortuguese/computer"),
     QStringLiteral("CmdFrançais/giorno"),
 };
 
@@ -90,7 +92,12 @@ const QSet<QString> knownNotToFit = {
 class CaptionFitTest : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<WindowDriver> driver;
+
 private slots:
+    void init() { driver = std::make_unique<WindowDriver>(); }
+    void cleanup() { driver.reset(); }
+
     void everyCaptionFitsItsBox_data()
     {
         QTest::addColumn<QString>("panelButton");
@@ -101,18 +108,17 @@ private slots:
     void everyCaptionFitsItsBox()
     {
         QFETCH(QString, panelButton);
-        WindowDriver driver;
         QStringList misfits;
         // The language panel's own captions first, then the chosen language's.
         for (const bool chosen : {false, true}) {
             if (chosen)
-                driver.chooseLanguage(panelButton);
+                driver->chooseLanguage(panelButton);
             for (const ui::ControlRow& row : ui::controlTable()) {
-                if (row.kind == ui::Kind::AutoSizeLabel || row.kind == ui::Kind::TextBox
-                    || row.kind == ui::Kind::PictureBox || row.kind == ui::Kind::Timer)
+                if (row.kind == ui::Kind::AutoSizeLabel || row.kind == ui::Kind::TextBox ||
+                    row.kind == ui::Kind::PictureBox || row.kind == ui::Kind::Timer)
                     continue;
-                QWidget* control = driver.find(nameOf(row.name));
-                const QString caption = driver.caption(control->objectName());
+                QWidget* control = driver->find(nameOf(row.name));
+                const QString caption = driver->caption(control->objectName());
                 const auto [box, flags] = captionBoxOf(row, control);
                 const QRect laidOut = control->fontMetrics().boundingRect(box, flags, caption);
                 const bool fits = laidOut.width() <= box.width() && laidOut.height() <= box.height();
@@ -122,7 +128,8 @@ private slots:
                 if (row.kind == ui::Kind::OptionButton && !caption.trimmed().isEmpty()) {
                     const QRect ink = inkIn(control, box);
                     QVERIFY2(laidOut.adjusted(-2, -2, 2, 2).contains(ink),
-                             qPrintable(QStringLiteral("%1: \"%2\" is drawn at (%3, %4) %5 x %6 px, laid out at (%7, %8) %9 x %10")
+                             qPrintable(QStringLiteral(
+                                            "%1: \"%2\" is drawn at (%3, %4) %5 x %6 px, laid out at (%7, %8) %9 x %10")
                                             .arg(key, caption)
                                             .arg(ink.x())
                                             .arg(ink.y())

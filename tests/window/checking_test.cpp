@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Check counts the question and judges the typed sum; Execute shows the true
 // sum after a wrong answer. Captions are composed from the language's texts.
 
 #include "control_names.h"
+#include "italian.h"
 #include "window_driver.h"
 
 #include <QTest>
@@ -9,6 +12,7 @@
 #include <memory>
 
 using addizione::testing::WindowDriver;
+namespace italian = addizione::testing::italian;
 using namespace addizione::testing::controls;
 
 class CheckingTest : public QObject {
@@ -41,19 +45,27 @@ private slots:
         QTest::addColumn<QString>("praiseFor17");
         QTest::addColumn<QString>("errorsAfterFirstWrong");
         QTest::addColumn<QString>("messageAfterExecute");
+        QTest::addColumn<QString>("errorsZero");
+        QTest::addColumn<QString>("wrong");
+        // clang-format off
         QTest::newRow("Italian") << "cmdItaliano" << "Domande 1" << "L'operazione era giusta: 9 + 8 = 17"
-                                 << "Errori   1" << QString::fromUtf8("La somma è 17");
+                                 << "Errori   1" << QString::fromUtf8("La somma è 17") << "Errori 0"
+                                 << "Non va bene, riprova oppure clicca su Esegui";
         QTest::newRow("French") << QString::fromUtf8("CmdFrançais") << "Demandes 1"
                                 << QString::fromUtf8("L'operation était juste: 9 + 8 = 17") << "Fautes    1"
-                                << "La somme est : 17";
+                                << "La somme est : 17" << "Fautes 0"
+                                << QString::fromUtf8("Ça ne va pas, retente ou bien  Exécute");
         QTest::newRow("English") << "CmdEnglish" << "Questions 1" << "The operation was right:  9 + 8 = 17"
-                                 << "Mistakes   1" << "The sum is:  17";
+                                 << "Mistakes   1" << "The sum is:  17" << "Mistakes 0"
+                                 << "That's not right, try again or click Execute";
         QTest::newRow("Spanish") << QString::fromUtf8("CmdEspañol") << "Preguntas  1"
                                  << QString::fromUtf8("La operaciòn es justa: 9 + 8 = 17") << "Faltas    1"
-                                 << "La suma es : 17";
+                                 << "La suma es : 17" << "Faltas 0" << "Aqui no anda bien. Prueba un outra vez";
         QTest::newRow("Portuguese") << "cmdPortuguese" << "Perguntas 1"
                                     << QString::fromUtf8("A operação estava correcta: 9 + 8 = 17") << "Erros   1"
-                                    << QString::fromUtf8("A soma é 17");
+                                    << QString::fromUtf8("A soma é 17") << "Erros 0"
+                                    << QString::fromUtf8("Não está bem. Rejeita ou clica em Executa");
+        // clang-format on
     }
 
     // A right answer first, then a wrong one on a fresh draw, then Execute.
@@ -64,17 +76,19 @@ private slots:
         QFETCH(QString, praiseFor17);
         QFETCH(QString, errorsAfterFirstWrong);
         QFETCH(QString, messageAfterExecute);
+        QFETCH(QString, errorsZero);
+        QFETCH(QString, wrong);
         nineAndEight(button);
         driver->type(QStringLiteral("17"));
         driver->click(check);
         QCOMPARE(driver->caption(questions), questionsAfterPress);
         QCOMPARE(driver->caption(praise), praiseFor17);
-        QCOMPARE(driver->caption(errors), driver->form().errorsZeroText);
+        QCOMPARE(driver->caption(errors), errorsZero);
 
         driver->computerProblem(9, 8);
         checkWrongSixteen();
         QCOMPARE(driver->caption(errors), errorsAfterFirstWrong);
-        QCOMPARE(driver->caption(message), driver->form().wrongText);
+        QCOMPARE(driver->caption(message), wrong);
         driver->click(execute);
         QCOMPARE(driver->caption(message), messageAfterExecute);
     }
@@ -83,12 +97,12 @@ private slots:
     {
         nineAndEight();
         checkWrongSixteen();
-        QCOMPARE(driver->caption(questions), QStringLiteral("Domande 1"));
-        QCOMPARE(driver->caption(errors), QStringLiteral("Errori   1"));
+        QCOMPARE(driver->caption(questions), italian::questionsOne);
+        QCOMPARE(driver->caption(errors), italian::errorsOne);
         QVERIFY(driver->shown(questions));
         QVERIFY(driver->shown(errors));
         QVERIFY(driver->shown(message));
-        QCOMPARE(driver->caption(message), QStringLiteral("Non va bene, riprova oppure clicca su Esegui"));
+        QCOMPARE(driver->caption(message), italian::wrong);
         QCOMPARE(driver->text(text3), QStringLiteral("16"));
         QVERIFY(driver->enabled(text3));
         QVERIFY(!driver->enabled(check));
@@ -103,14 +117,12 @@ private slots:
         QVERIFY(driver->enabled(check));
         driver->click(check);
         QCOMPARE(driver->caption(questions), QStringLiteral("Domande 2"));
-        QCOMPARE(driver->caption(errors), QStringLiteral("Errori   1"));
+        QCOMPARE(driver->caption(errors), italian::errorsOne);
         QVERIFY(driver->shown(praise));
-        QCOMPARE(driver->caption(praise), QStringLiteral("L'operazione era giusta: 9 + 8 = 17"));
+        QCOMPARE(driver->caption(praise), italian::praiseFor9And8);
         QVERIFY(!driver->shown(message));
         QVERIFY(!driver->enabled(check));
         QVERIFY(!driver->enabled(execute));
-        QCOMPARE(driver->form().questionCount, std::int16_t(2));
-        QCOMPARE(driver->form().errorCount, std::int16_t(1));
     }
 
     // After a right answer the work area is cleared, the problem stays on screen.
@@ -129,7 +141,7 @@ private slots:
         QCOMPARE(driver->caption(execute), QStringLiteral("Esegui"));
         QVERIFY(driver->enabled(clean));
         QVERIFY(!driver->shown(message));
-        QCOMPARE(driver->caption(message), QStringLiteral(" Leggi qui le mie osservazioni"));
+        QCOMPARE(driver->caption(message), italian::comments);
         QVERIFY(!driver->shown(resultPrompt));
         QCOMPARE(driver->caption(QStringLiteral("primoaddendo")), QStringLiteral(" "));
         QCOMPARE(driver->caption(QStringLiteral("secondoaddendo")), QStringLiteral(" "));
@@ -138,7 +150,7 @@ private slots:
         QVERIFY(driver->shown(QStringLiteral("Label4")));
         QVERIFY(driver->shown(QStringLiteral("Label5")));
         QVERIFY(driver->shown(errors));
-        QCOMPARE(driver->caption(errors), QStringLiteral("Errori 0"));
+        QCOMPARE(driver->caption(errors), italian::errorsZero);
     }
 
     // The values are compared; the praise repeats the boxes as they stand.
@@ -149,13 +161,13 @@ private slots:
         QCOMPARE(driver->text(text3), QStringLiteral("017"));
         driver->click(check);
         QCOMPARE(driver->caption(praise), QStringLiteral("L'operazione era giusta: 9 + 8 = 017"));
-        QCOMPARE(driver->form().errorCount, std::int16_t(0));
+        QCOMPARE(driver->caption(errors), italian::errorsZero);  // no error counted
 
         driver->computerProblem(5, 5);
         driver->type(QStringLiteral("10"));
         QCOMPARE(driver->text(text3), QStringLiteral("01"));
         driver->click(check);
-        QCOMPARE(driver->caption(errors), QStringLiteral("Errori   1"));
+        QCOMPARE(driver->caption(errors), italian::errorsOne);
     }
 
     void executeShowsTheSumOfTheBoxesUngroupedAndClosesTheProblem()
@@ -167,32 +179,31 @@ private slots:
         driver->click(execute);
         QVERIFY(driver->shown(message));
         QCOMPARE(driver->caption(message), QString::fromUtf8("La somma è 1999"));
-        QCOMPARE(driver->form().sumText, QStringLiteral(" 1999"));
+        QVERIFY(driver->caption(message).endsWith(QStringLiteral(" 1999")));  // the sum with its sign position
         QVERIFY(!driver->enabled(text3));
         QVERIFY(!driver->enabled(check));
         QVERIFY(!driver->enabled(execute));
         QCOMPARE(driver->text(text3), QStringLiteral("1"));
     }
 
-    // The counts stay at the largest 16-bit value instead of turning negative.
     void checkPressedFromTheKeyboardLeavesNoButtonForTheNextEnter()
     {
         nineAndEight();
         driver->type(QStringLiteral("16"));
         driver->find(check)->setFocus();
         driver->key(Qt::Key_Return);  // wrong: Check locks and lets the focus go
-        QCOMPARE(driver->caption(message), QStringLiteral("Non va bene, riprova oppure clicca su Esegui"));
+        QCOMPARE(driver->caption(message), italian::wrong);
         QCOMPARE(driver->focus(), nullptr);
         driver->key(Qt::Key_Return);  // reaches no button: Execute is not pressed
-        QCOMPARE(driver->caption(message), QStringLiteral("Non va bene, riprova oppure clicca su Esegui"));
+        QCOMPARE(driver->caption(message), italian::wrong);
         QVERIFY(driver->enabled(execute));
     }
 
+    // The counts stay at the largest 16-bit value instead of turning negative.
     void countsStayAt32767()
     {
         nineAndEight();
-        driver->form().questionCount = 32766;
-        driver->form().errorCount = 32766;
+        driver->form().setCountsForTest(32766, 32766);
         checkWrongSixteen();
         QCOMPARE(driver->caption(questions), QStringLiteral("Domande 32767"));
         QCOMPARE(driver->caption(errors), QStringLiteral("Errori   32767"));
@@ -201,8 +212,6 @@ private slots:
         checkWrongSixteen();
         QCOMPARE(driver->caption(questions), QStringLiteral("Domande 32767"));
         QCOMPARE(driver->caption(errors), QStringLiteral("Errori   32767"));
-        QCOMPARE(driver->form().questionCount, std::int16_t(32767));
-        QCOMPARE(driver->form().errorCount, std::int16_t(32767));
     }
 };
 

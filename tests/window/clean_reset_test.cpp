@@ -1,19 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Clean and Reset: Clean readies the work area for the next problem in the mode
 // already chosen; Reset zeroes the counts and asks for a mode anew, keeping the
 // last problem in locked boxes. In Italian.
 
+#include "italian.h"
 #include "window_driver.h"
 
 #include <QTest>
 
+#include <memory>
+
 using addizione::testing::WindowDriver;
+namespace italian = addizione::testing::italian;
 
 namespace {
-
-const QString writeFirst = QStringLiteral("Scrivi il primo addendo");
-const QString writeSecond = QStringLiteral("Scrivi il secondo addendo");
-const QString comments = QStringLiteral(" Leggi qui le mie osservazioni");
-const QString praiseText = QStringLiteral("L'operazione era giusta: 9 + 8 = 17");
 
 // 9 + 8 on screen in the given mode ("computer" or "sceltamia"), the result
 // box open and focused.
@@ -42,7 +43,12 @@ void startMode(WindowDriver& driver, const QString& mode)
 class CleanResetTest : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<WindowDriver> driver;
+
 private slots:
+    void init() { driver = std::make_unique<WindowDriver>(); }
+    void cleanup() { driver.reset(); }
+
     // Each button pressed on a wrong answer to 9 + 8: the result box open with
     // 61 in it, the wrong-answer message shown, Execute enabled, both counts 1.
     void whatEachButtonLeavesOnScreen_data()
@@ -64,18 +70,20 @@ private slots:
         const QStringList problem{"9", "8", "61"};
         const QString none;
         const QString blank = QStringLiteral(" ");
-        const QString one = QStringLiteral("Domande 1");
-        const QString oneWrong = QStringLiteral("Errori   1");
-        const QString zero = QStringLiteral("Domande 0");
-        const QString zeroWrong = QStringLiteral("Errori 0");
+        const QString one = italian::questionsOne;
+        const QString oneWrong = italian::errorsOne;
+        const QString zero = italian::questionsZero;
+        const QString zeroWrong = italian::errorsZero;
+        // clang-format off
         QTest::newRow("Clean, computer mode")
             << "computer" << "pulisci" << empty << false << none << none << true << true << true << one << oneWrong << false;
         QTest::newRow("Clean, pupil mode")
-            << "sceltamia" << "pulisci" << empty << true << writeFirst << none << true << false << true << one << oneWrong << true;
+            << "sceltamia" << "pulisci" << empty << true << italian::writeFirst << none << true << false << true << one << oneWrong << true;
         QTest::newRow("Reset, computer mode")
             << "computer" << "Azzera" << problem << false << blank << blank << false << false << false << zero << zeroWrong << false;
         QTest::newRow("Reset, pupil mode")
             << "sceltamia" << "Azzera" << problem << false << blank << blank << false << false << false << zero << zeroWrong << true;
+        // clang-format on
     }
 
     void whatEachButtonLeavesOnScreen()
@@ -93,57 +101,56 @@ private slots:
         QFETCH(QString, errors);
         QFETCH(bool, markersShown);
 
-        WindowDriver driver;
-        startMode(driver, mode);
-        problem(driver, mode);
-        driver.type("61");
-        driver.click("controlla");
-        QVERIFY(driver.shown("messaggio"));
-        QVERIFY(driver.enabled("esegui"));
-        driver.click(button);
+        startMode(*driver, mode);
+        problem(*driver, mode);
+        driver->type("61");
+        driver->click("controlla");
+        QVERIFY(driver->shown("messaggio"));
+        QVERIFY(driver->enabled("esegui"));
+        driver->click(button);
 
         const QStringList boxes{"Text1", "Text2", "Text3"};
         for (qsizetype i = 0; i < boxes.size(); ++i) {
-            QCOMPARE(driver.text(boxes[i]), texts[i]);
-            QVERIFY(driver.shown(boxes[i]));
+            QCOMPARE(driver->text(boxes[i]), texts[i]);
+            QVERIFY(driver->shown(boxes[i]));
         }
-        QCOMPARE(driver.enabled("Text1"), firstOpen);
-        QCOMPARE(driver.focus() == driver.find("Text1"), firstOpen);
-        QVERIFY(!driver.enabled("Text2"));
-        QVERIFY(!driver.enabled("Text3"));
+        QCOMPARE(driver->enabled("Text1"), firstOpen);
+        QCOMPARE(driver->focus() == driver->find("Text1"), firstOpen);
+        QVERIFY(!driver->enabled("Text2"));
+        QVERIFY(!driver->enabled("Text3"));
 
-        QCOMPARE(driver.caption("primoaddendo"), firstPrompt);
-        QCOMPARE(driver.caption("secondoaddendo"), secondPrompt);
-        QCOMPARE(driver.shown("risultato"), resultPromptShown);
+        QCOMPARE(driver->caption("primoaddendo"), firstPrompt);
+        QCOMPARE(driver->caption("secondoaddendo"), secondPrompt);
+        QCOMPARE(driver->shown("risultato"), resultPromptShown);
         if (resultPromptShown)
-            QCOMPARE(driver.caption("risultato"), QString());
+            QCOMPARE(driver->caption("risultato"), QString());
 
-        QVERIFY(!driver.enabled("controlla"));
-        QVERIFY(!driver.enabled("esegui"));
-        QCOMPARE(driver.caption("controlla"), QStringLiteral("Controlla"));
-        QCOMPARE(driver.caption("esegui"), QStringLiteral("Esegui"));
-        QVERIFY(!driver.shown("messaggio"));
-        QCOMPARE(driver.caption("messaggio"), comments);
-        QVERIFY(!driver.shown("messGiusto"));
-        QCOMPARE(driver.caption("messGiusto"), QString());
+        QVERIFY(!driver->enabled("controlla"));
+        QVERIFY(!driver->enabled("esegui"));
+        QCOMPARE(driver->caption("controlla"), QStringLiteral("Controlla"));
+        QCOMPARE(driver->caption("esegui"), QStringLiteral("Esegui"));
+        QVERIFY(!driver->shown("messaggio"));
+        QCOMPARE(driver->caption("messaggio"), italian::comments);
+        QVERIFY(!driver->shown("messGiusto"));
+        QCOMPARE(driver->caption("messGiusto"), QString());
 
-        QCOMPARE(driver.shown("Frame1"), rangePanelShown);
+        QCOMPARE(driver->shown("Frame1"), rangePanelShown);
         for (const char* option : {"Option1", "Option2", "Option3", "Option4"}) {
-            QVERIFY(!driver.selected(option));
-            QCOMPARE(driver.shown(option), rangePanelShown);
+            QVERIFY(!driver->selected(option));
+            QCOMPARE(driver->shown(option), rangePanelShown);
         }
-        QCOMPARE(driver.selected(mode), modeSelected);
-        QVERIFY(!driver.selected(mode == QLatin1String("computer") ? "sceltamia" : "computer"));
-        QVERIFY(driver.shown("Frame2"));
+        QCOMPARE(driver->selected(mode), modeSelected);
+        QVERIFY(!driver->selected(mode == QLatin1String("computer") ? "sceltamia" : "computer"));
+        QVERIFY(driver->shown("Frame2"));
 
-        QCOMPARE(driver.caption("domande"), questions);
-        QCOMPARE(driver.caption("errori"), errors);
+        QCOMPARE(driver->caption("domande"), questions);
+        QCOMPARE(driver->caption("errori"), errors);
         for (const char* label : {"domande", "errori", "Label4", "Label5"})
-            QVERIFY(driver.shown(label));
-        QVERIFY(driver.enabled("Azzera"));
-        QVERIFY(driver.enabled("pulisci"));
+            QVERIFY(driver->shown(label));
+        QVERIFY(driver->enabled("Azzera"));
+        QVERIFY(driver->enabled("pulisci"));
         for (int row = 0; row < 3; ++row)
-            QCOMPARE(driver.shown(QStringLiteral("Picture1(%1)").arg(row)), markersShown);
+            QCOMPARE(driver->shown(QStringLiteral("Picture1(%1)").arg(row)), markersShown);
     }
 
     // Reset leaves the mode flag as it was: a Clean before a new mode choice
@@ -160,62 +167,59 @@ private slots:
         QFETCH(QString, mode);
         const bool pupil = mode == QLatin1String("sceltamia");
 
-        WindowDriver driver;
-        startMode(driver, mode);
-        problem(driver, mode);
-        driver.click("Azzera");
-        driver.click("pulisci");
+        startMode(*driver, mode);
+        problem(*driver, mode);
+        driver->click("Azzera");
+        driver->click("pulisci");
 
-        QVERIFY(!driver.selected("sceltamia"));
-        QVERIFY(!driver.selected("computer"));
-        QVERIFY(!driver.shown("Frame1"));
-        QCOMPARE(driver.enabled("Text1"), pupil);
-        QCOMPARE(driver.focus() == driver.find("Text1"), pupil);
-        QCOMPARE(driver.caption("primoaddendo"), pupil ? writeFirst : QStringLiteral(" "));
+        QVERIFY(!driver->selected("sceltamia"));
+        QVERIFY(!driver->selected("computer"));
+        QVERIFY(!driver->shown("Frame1"));
+        QCOMPARE(driver->enabled("Text1"), pupil);
+        QCOMPARE(driver->focus() == driver->find("Text1"), pupil);
+        QCOMPARE(driver->caption("primoaddendo"), pupil ? italian::writeFirst : QStringLiteral(" "));
         if (pupil) {
-            driver.type("4");
-            QCOMPARE(driver.caption("secondoaddendo"), writeSecond);
-            QVERIFY(driver.enabled("Text2"));
+            driver->type("4");
+            QCOMPARE(driver->caption("secondoaddendo"), italian::writeSecond);
+            QVERIFY(driver->enabled("Text2"));
         }
     }
 
     // Reset zeroes the counts themselves, not only their labels.
     void countsStartAgainAfterReset()
     {
-        WindowDriver driver;
-        startMode(driver, "computer");
-        problem(driver, "computer");
-        driver.type("61");
-        driver.click("controlla");
-        QCOMPARE(driver.caption("domande"), QStringLiteral("Domande 1"));
-        driver.click("Azzera");
-        QCOMPARE(driver.form().questionCount, 0);
-        QCOMPARE(driver.form().errorCount, 0);
+        startMode(*driver, "computer");
+        problem(*driver, "computer");
+        driver->type("61");
+        driver->click("controlla");
+        QCOMPARE(driver->caption("domande"), italian::questionsOne);
+        driver->click("Azzera");
+        QCOMPARE(driver->caption("domande"), italian::questionsZero);
+        QCOMPARE(driver->caption("errori"), italian::errorsZero);
 
-        problem(driver, "computer");
-        driver.type("61");
-        driver.click("controlla");
-        QCOMPARE(driver.caption("domande"), QStringLiteral("Domande 1"));
-        QCOMPARE(driver.caption("errori"), QStringLiteral("Errori   1"));
+        problem(*driver, "computer");
+        driver->type("61");
+        driver->click("controlla");
+        QCOMPARE(driver->caption("domande"), italian::questionsOne);
+        QCOMPARE(driver->caption("errori"), italian::errorsOne);
     }
 
     void praiseSurvivesResetButNotClean()
     {
-        WindowDriver driver;
-        startMode(driver, "sceltamia");
-        problem(driver, "sceltamia");
-        driver.type("17");
-        driver.click("controlla");
-        QCOMPARE(driver.caption("messGiusto"), praiseText);
+        startMode(*driver, "sceltamia");
+        problem(*driver, "sceltamia");
+        driver->type("17");
+        driver->click("controlla");
+        QCOMPARE(driver->caption("messGiusto"), italian::praiseFor9And8);
 
-        driver.click("Azzera");
-        QVERIFY(driver.shown("messGiusto"));
-        QCOMPARE(driver.caption("messGiusto"), praiseText);
-        QCOMPARE(driver.text("Text3"), QStringLiteral("17"));
+        driver->click("Azzera");
+        QVERIFY(driver->shown("messGiusto"));
+        QCOMPARE(driver->caption("messGiusto"), italian::praiseFor9And8);
+        QCOMPARE(driver->text("Text3"), QStringLiteral("17"));
 
-        driver.click("pulisci");
-        QVERIFY(!driver.shown("messGiusto"));
-        QCOMPARE(driver.caption("messGiusto"), QString());
+        driver->click("pulisci");
+        QVERIFY(!driver->shown("messGiusto"));
+        QCOMPARE(driver->caption("messGiusto"), QString());
     }
 
     // Boxes already empty raise no change handler: after a digit, in the
@@ -223,40 +227,38 @@ private slots:
     // prompt.
     void cleanWithEmptyBoxesRaisesNoChange()
     {
-        WindowDriver driver;
-        driver.chooseLanguage();
-        driver.click("sceltamia");
-        driver.type("0");
-        driver.click("Text2");  // sends the 0 back: all three boxes empty
-        QCOMPARE(driver.text("Text1"), QString());
-        driver.click("pulisci");
-        QVERIFY(!driver.shown("risultato"));
-        QVERIFY(!driver.shown("Picture1(2)"));
+        driver->chooseLanguage();
+        driver->click("sceltamia");
+        driver->type("0");
+        driver->click("Text2");  // sends the 0 back: all three boxes empty
+        QCOMPARE(driver->text("Text1"), QString());
+        driver->click("pulisci");
+        QVERIFY(!driver->shown("risultato"));
+        QVERIFY(!driver->shown("Picture1(2)"));
     }
 
     void resetDisabledUntilTheFirstCleanAndNeverAgain()
     {
-        WindowDriver driver;
-        QVERIFY(!driver.enabled("Azzera"));
-        driver.chooseLanguage();
-        QVERIFY(!driver.enabled("Azzera"));
-        driver.click("sceltamia");
-        problem(driver, "sceltamia");
-        driver.type("17");
-        driver.click("controlla");
-        QVERIFY(!driver.enabled("Azzera"));
+        QVERIFY(!driver->enabled("Azzera"));
+        driver->chooseLanguage();
+        QVERIFY(!driver->enabled("Azzera"));
+        driver->click("sceltamia");
+        problem(*driver, "sceltamia");
+        driver->type("17");
+        driver->click("controlla");
+        QVERIFY(!driver->enabled("Azzera"));
 
-        driver.click("pulisci");
-        QVERIFY(driver.enabled("Azzera"));
-        driver.clickMenu("English");
-        QVERIFY(driver.enabled("Azzera"));
-        driver.click("computer");
-        driver.click("Option1");
-        QVERIFY(driver.enabled("Azzera"));
-        driver.click("Azzera");
-        QVERIFY(driver.enabled("Azzera"));
-        driver.click("sceltamia");
-        QVERIFY(driver.enabled("Azzera"));
+        driver->click("pulisci");
+        QVERIFY(driver->enabled("Azzera"));
+        driver->clickMenu("English");
+        QVERIFY(driver->enabled("Azzera"));
+        driver->click("computer");
+        driver->click("Option1");
+        QVERIFY(driver->enabled("Azzera"));
+        driver->click("Azzera");
+        QVERIFY(driver->enabled("Azzera"));
+        driver->click("sceltamia");
+        QVERIFY(driver->enabled("Azzera"));
     }
 
     // Before any language the focus is on Clean, under the language panel:
@@ -264,30 +266,29 @@ private slots:
     // that too, which hides the panel for good; the menu bar still chooses.
     void cleanAndResetBeforeAnyLanguage()
     {
-        WindowDriver driver;
-        QCOMPARE(driver.focus(), driver.find("pulisci"));
-        driver.key(Qt::Key_Space);
+        QCOMPARE(driver->focus(), driver->find("pulisci"));
+        driver->key(Qt::Key_Space);
 
         for (const char* box : {"Text1", "Text2", "Text3"}) {
-            QCOMPARE(driver.text(box), QString());
-            QVERIFY(driver.shown(box));
-            QVERIFY(!driver.enabled(box));
+            QCOMPARE(driver->text(box), QString());
+            QVERIFY(driver->shown(box));
+            QVERIFY(!driver->enabled(box));
         }
         for (const char* control : {"controlla", "esegui", "messaggio", "risultato", "primoaddendo", "secondoaddendo"})
-            QCOMPARE(driver.caption(control), QString());
-        QVERIFY(driver.enabled("Azzera"));
-        QVERIFY(driver.shown("Frame3"));
+            QCOMPARE(driver->caption(control), QString());
+        QVERIFY(driver->enabled("Azzera"));
+        QVERIFY(driver->shown("Frame3"));
 
-        driver.key(Qt::Key_Tab);
-        QCOMPARE(driver.focus(), driver.find("Azzera"));
-        driver.key(Qt::Key_Space);
-        QVERIFY(!driver.shown("Frame3"));
-        QVERIFY(!driver.shown("Frame2"));
+        driver->key(Qt::Key_Tab);
+        QCOMPARE(driver->focus(), driver->find("Azzera"));
+        driver->key(Qt::Key_Space);
+        QVERIFY(!driver->shown("Frame3"));
+        QVERIFY(!driver->shown("Frame2"));
 
-        driver.clickMenu("italiano");
-        QVERIFY(driver.shown("Frame2"));
-        QCOMPARE(driver.caption("pulisci"), QStringLiteral("Pulisci"));
-        QVERIFY(!driver.shown("Frame3"));
+        driver->clickMenu("italiano");
+        QVERIFY(driver->shown("Frame2"));
+        QCOMPARE(driver->caption("pulisci"), QStringLiteral("Pulisci"));
+        QVERIFY(!driver->shown("Frame3"));
     }
 };
 

@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The computer's problems: the computer option opens the range panel, a range
 // draws two addends into the locked boxes and opens the result box.
 
 #include "exercise/random_source.h"
 #include "control_names.h"
+#include "italian.h"
 #include "window_driver.h"
 
 #include <QLineEdit>
@@ -13,6 +16,7 @@
 #include <vector>
 
 using addizione::testing::WindowDriver;
+namespace italian = addizione::testing::italian;
 using namespace addizione::testing::controls;
 
 namespace {
@@ -64,6 +68,15 @@ class ComputerProblemsTest : public QObject {
         return problems;
     }
 
+    // In the computer's mode Clean leaves the first addend box locked and
+    // writes no prompt for it, as it would for the pupil's numbers.
+    void expectTheComputersMode()
+    {
+        driver->click(clean);
+        QVERIFY(!driver->enabled(text1));
+        QCOMPARE(driver->caption(QStringLiteral("primoaddendo")), QString());
+    }
+
 private slots:
     void init()
     {
@@ -96,7 +109,7 @@ private slots:
         QVERIFY(!driver->enabled(execute));
         QVERIFY(!driver->shown(praise));
         QCOMPARE(driver->focus()->objectName(), QStringLiteral("computer"));  // where the click put it
-        QCOMPARE(driver->form().pupilChooses, std::int16_t(0));
+        expectTheComputersMode();
     }
 
     void rangeDrawsAProblemAndOpensTheResultBox()
@@ -111,7 +124,7 @@ private slots:
         QCOMPARE(driver->text(text3), QString());
         QCOMPARE(driver->focus()->objectName(), text3);
         QVERIFY(driver->shown(resultPrompt));
-        QCOMPARE(driver->caption(resultPrompt), QStringLiteral("Scrivi il risultato "));
+        QCOMPARE(driver->caption(resultPrompt), italian::writeResult);
         QCOMPARE(driver->caption(QStringLiteral("secondoaddendo")), QString());
         QVERIFY(!driver->enabled(check));
     }
@@ -200,7 +213,7 @@ private slots:
         QVERIFY(!driver->enabled(check));
         QVERIFY(!driver->enabled(execute));
         QVERIFY(driver->shown(resultPrompt));
-        QCOMPARE(driver->caption(resultPrompt), QStringLiteral("Scrivi il risultato "));
+        QCOMPARE(driver->caption(resultPrompt), italian::writeResult);
     }
 
     // Emptying the result box puts the idle text on the message label, which
@@ -223,7 +236,7 @@ private slots:
         QVERIFY(driver->shown(message));
         driver->click(QStringLiteral("Option1"));
         QVERIFY(driver->shown(message));
-        QCOMPARE(driver->caption(message), QStringLiteral(" Leggi qui le mie osservazioni"));
+        QCOMPARE(driver->caption(message), italian::comments);
         QVERIFY(!driver->enabled(execute));
         QVERIFY(driver->enabled(text3));
     }
@@ -233,7 +246,7 @@ private slots:
         driver->computerProblem(9, 8);
         driver->type(QStringLiteral("17"));
         driver->click(check);
-        QCOMPARE(driver->caption(praise), QStringLiteral("L'operazione era giusta: 9 + 8 = 17"));
+        QCOMPARE(driver->caption(praise), italian::praiseFor9And8);
         driver->click(QStringLiteral("Option2"));
         QCOMPARE(driver->caption(praise), QString());
     }
@@ -259,7 +272,7 @@ private slots:
         QCOMPARE(driver->caption(QStringLiteral("secondoaddendo")), QString());
         QVERIFY(!driver->shown(resultPrompt));
         QVERIFY(driver->shown(rangePanel));
-        QCOMPARE(driver->form().pupilChooses, std::int16_t(0));
+        expectTheComputersMode();
     }
 };
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Choosing a language, from the panel or the menu bar: every control relabelled,
 // the date and time labels written, the counts zeroed, the work area cleared and
 // the Choice panel shown.
@@ -5,6 +7,7 @@
 #include "lang/locale_texts.h"
 #include "ui/control_table.h"
 #include "control_names.h"
+#include "italian.h"
 #include "window_driver.h"
 
 #include <QLocale>
@@ -13,6 +16,7 @@
 #include <memory>
 
 using addizione::testing::WindowDriver;
+namespace italian = addizione::testing::italian;
 using namespace addizione::testing::controls;
 
 namespace {
@@ -66,29 +70,38 @@ private slots:
             const char* name;
             const char* caption;
         } captions[] = {
-            {"Label4", "Addizioni"},     {"Label5", "I numeri li scegli tu oppure il computer"},
-            {"Frame2", "Scelta"},        {"sceltamia", "Scelgo io"},
-            {"computer", "Sceglie il pc"}, {"pulisci", "Pulisci"},
-            {"controlla", "Controlla"},  {"esegui", "Esegui"},
-            {"Azzera", "Azzera"},        {"primoaddendo", " "},
-            {"secondoaddendo", " "},     {"Frame1", "Sceglie il pc"},
-            {"Option1", "Entro 10"},     {"Option4", "Entro 1000"},
-            {"domande", "Domande 0"},    {"errori", "Errori 0"},
+            {"Label4", "Addizioni"},
+            {"Label5", "I numeri li scegli tu oppure il computer"},
+            {"Frame2", "Scelta"},
+            {"sceltamia", "Scelgo io"},
+            {"computer", "Sceglie il pc"},
+            {"pulisci", "Pulisci"},
+            {"controlla", "Controlla"},
+            {"esegui", "Esegui"},
+            {"Azzera", "Azzera"},
+            {"primoaddendo", " "},
+            {"secondoaddendo", " "},
+            {"Frame1", "Sceglie il pc"},
+            {"Option1", "Entro 10"},
+            {"Option4", "Entro 1000"},
+            {"domande", "Domande 0"},
+            {"errori", "Errori 0"},
             {"messaggio", " Leggi qui le mie osservazioni"},
             // Emptying the result box showed its prompt; the choice hid it again.
             {"risultato", "Scrivi il risultato "},
         };
         for (const auto& [name, caption] : captions)
             QCOMPARE(driver->caption(QString::fromUtf8(name)), QString::fromUtf8(caption));
-        QCOMPARE(driver->caption(QStringLiteral("giorno")), QString::fromUtf8("Oggi è  ") + addizione::lang::todayText());
+        QCOMPARE(driver->caption(QStringLiteral("giorno")),
+                 QString::fromUtf8("Oggi è  ") + addizione::lang::todayText());
         QVERIFY(showsTimeWithPrefix(driver->caption(timeLabel), QStringLiteral("Sono le ore  "), before, after));
 
         for (const char* name : {"Label4", "Label5", "Frame2", "sceltamia", "computer", "pulisci", "controlla",
                                  "esegui", "Azzera", "esci", "giorno", "ora"})
             QVERIFY2(driver->shown(QString::fromLatin1(name)), name);
-        for (const char* name : {"Frame3", "Frame1", "Option1", "Option2", "Option3", "Option4", "Text1", "Text2",
-                                 "Text3", "Picture1(0)", "Picture1(1)", "Picture1(2)", "risultato", "messaggio",
-                                 "messGiusto", "domande", "errori"})
+        for (const char* name :
+             {"Frame3", "Frame1", "Option1", "Option2", "Option3", "Option4", "Text1", "Text2", "Text3", "Picture1(0)",
+              "Picture1(1)", "Picture1(2)", "risultato", "messaggio", "messGiusto", "domande", "errori"})
             QVERIFY2(!driver->shown(QString::fromUtf8(name)), name);
         for (const char* name : {"pulisci", "controlla", "esegui", "Azzera"})
             QVERIFY2(!driver->enabled(QString::fromLatin1(name)), name);
@@ -96,8 +109,8 @@ private slots:
         QVERIFY(!driver->selected(QStringLiteral("computer")));
         for (const QString& box : {text1, text2, text3})
             QCOMPARE(driver->text(box), QString());
-        QCOMPARE(driver->form().questionCount, std::int16_t(0));
-        QCOMPARE(driver->form().errorCount, std::int16_t(0));
+        QCOMPARE(driver->caption(QStringLiteral("domande")), italian::questionsZero);
+        QCOMPARE(driver->caption(QStringLiteral("errori")), italian::errorsZero);
     }
 
     void theChosenButtonTakesTheFocusAwayWithItsPanel()
@@ -116,11 +129,13 @@ private slots:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("menuItem");
+        // clang-format off
         QTest::newRow("Italian") << "cmdItaliano" << "italiano";
         QTest::newRow("French") << QString::fromUtf8("CmdFrançais") << "francais";
         QTest::newRow("English") << "CmdEnglish" << "English";
         QTest::newRow("Spanish") << QString::fromUtf8("CmdEspañol") << "Spagnolo";
         QTest::newRow("Portuguese") << "cmdPortuguese" << "portoghese";
+        // clang-format on
     }
 
     void panelButtonAndMenuItemLeaveTheSameScreen()
@@ -158,8 +173,6 @@ private slots:
         driver->clickMenu(QStringLiteral("English"));
         const QString after = addizione::lang::timeOfDayText();
 
-        QCOMPARE(driver->form().questionCount, std::int16_t(0));
-        QCOMPARE(driver->form().errorCount, std::int16_t(0));
         QVERIFY(!driver->shown(QStringLiteral("domande")));
         QVERIFY(!driver->shown(QStringLiteral("errori")));
         QCOMPARE(driver->caption(QStringLiteral("domande")), QStringLiteral("Questions 0"));
@@ -186,7 +199,11 @@ private slots:
         QVERIFY(!driver->enabled(QStringLiteral("controlla")));
         QVERIFY(!driver->enabled(QStringLiteral("esegui")));
         QVERIFY(!driver->enabled(QStringLiteral("pulisci")));
-        QCOMPARE(driver->form().pupilChooses, std::int16_t(0));
+        // Still the computer's mode: a click in the result box keeps the pupil
+        // there, where the pupil's mode would send them back to an addend.
+        driver->click(text3);
+        QVERIFY(driver->enabled(text3));
+        QCOMPARE(driver->focus(), driver->find(text3));
 
         // Counting starts again from one.
         driver->computerProblem(9, 8);
@@ -204,12 +221,16 @@ private slots:
         driver->click(QStringLiteral("controlla"));
         QVERIFY(driver->shown(QStringLiteral("messGiusto")));
         driver->clickMenu(QStringLiteral("italiano"));
-        QCOMPARE(driver->form().questionCount, std::int16_t(0));
         QVERIFY(!driver->shown(QStringLiteral("messGiusto")));
         QVERIFY(!driver->shown(QStringLiteral("domande")));
-        QCOMPARE(driver->caption(QStringLiteral("domande")), QStringLiteral("Domande 0"));
+        QCOMPARE(driver->caption(QStringLiteral("domande")), italian::questionsZero);
         QCOMPARE(driver->caption(QStringLiteral("Label4")), QStringLiteral("Addizioni"));
         QCOMPARE(driver->text(text3), QString());
+        // Counting starts again from one.
+        driver->computerProblem(9, 8);
+        driver->type(QStringLiteral("17"));
+        driver->click(QStringLiteral("controlla"));
+        QCOMPARE(driver->caption(QStringLiteral("domande")), italian::questionsOne);
     }
 
     void resetKeepsItsEnabledState()
@@ -243,7 +264,12 @@ private slots:
         QVERIFY(driver->shown(QStringLiteral("Picture1(1)")));
         QVERIFY(driver->shown(QStringLiteral("Frame2")));
         QVERIFY(!driver->selected(QStringLiteral("sceltamia")));
-        QCOMPARE(driver->form().pupilChooses, std::int16_t(1));
+        // Still the pupil's mode: a letter in the first box is undone and its
+        // prompt shown again.
+        driver->click(text1);
+        driver->type(QStringLiteral("x"));
+        QCOMPARE(driver->text(text1), QString());
+        QCOMPARE(driver->caption(QStringLiteral("primoaddendo")), QStringLiteral("Write the first addendum"));
     }
 
     void menuBarSwitchesBetweenAllLanguagesAfterTheFirstChoice()
@@ -253,8 +279,11 @@ private slots:
         const struct {
             const char* item;
             const char* title;
-        } choices[] = {{"italiano", "Addizioni"}, {"francais", "Additions"}, {"English", "Additions"},
-                       {"Spagnolo", "Adiciòn"},   {"portoghese", "Adição"}};
+        } choices[] = {{"italiano", "Addizioni"},
+                       {"francais", "Additions"},
+                       {"English", "Additions"},
+                       {"Spagnolo", "Adiciòn"},
+                       {"portoghese", "Adição"}};
         for (const auto& [item, title] : choices) {
             driver->clickMenu(QString::fromLatin1(item));
             QCOMPARE(driver->caption(QStringLiteral("Label4")), QString::fromUtf8(title));

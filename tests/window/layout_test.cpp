@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window as it opens: every control where the control table puts it,
 // stacked and tab-ordered as listed, in the start state, with a running clock.
 
@@ -50,9 +52,9 @@ private slots:
             QWidget* widget = driver->find(name);
             const QString container = row.container.empty() ? QStringLiteral("client") : nameOf(row.container);
             QCOMPARE(widget->parentWidget()->objectName(), container);
-            QCOMPARE(widget->pos(), QPoint(row.left / 15, row.top / 15));
+            QCOMPARE(widget->pos(), QPoint(row.left / ui::twipsPerPixel, row.top / ui::twipsPerPixel));
             if (row.kind != ui::Kind::AutoSizeLabel)
-                QCOMPARE(widget->size(), QSize(row.width / 15, row.height / 15));
+                QCOMPARE(widget->size(), QSize(row.width / ui::twipsPerPixel, row.height / ui::twipsPerPixel));
         }
     }
 
@@ -90,7 +92,7 @@ private slots:
         driver->click(QStringLiteral("cmdItaliano"));  // takes the language panel away
         QWidget* client = static_cast<QMainWindow*>(driver->window())->centralWidget();
         const auto ownerAt = [&](int twipsLeft) {
-            return client->childAt(twipsLeft / 15, 6800 / 15)->objectName();
+            return client->childAt(twipsLeft / ui::twipsPerPixel, 6800 / ui::twipsPerPixel)->objectName();
         };
         QCOMPARE(ownerAt(1800), QStringLiteral("controlla"));  // over pulisci's right edge
         QCOMPARE(ownerAt(3360), QStringLiteral("esegui"));
@@ -212,14 +214,17 @@ private slots:
             QTest::keyClick(driver->focus(), Qt::Key_Tab);
             reached << driver->focus()->objectName();
         }
-        QCOMPARE(reached, (QStringList{"esci", "cmdItaliano", "CmdFrançais", "CmdEnglish", "CmdEspañol", "cmdPortuguese"}));
+        QCOMPARE(reached,
+                 (QStringList{"esci", "cmdItaliano", "CmdFrançais", "CmdEnglish", "CmdEspañol", "cmdPortuguese"}));
     }
 
     void clockShowsTheBareTimeOfDayEverySecond()
     {
         QCOMPARE(driver->caption(QStringLiteral("ora")), QStringLiteral(" "));
         QTRY_VERIFY_WITH_TIMEOUT(driver->caption(QStringLiteral("ora")) != QLatin1String(" "), 2500);
-        QVERIFY(QRegularExpression(QStringLiteral("^\\d{1,2}:\\d{2}:\\d{2}$")).match(driver->caption(QStringLiteral("ora"))).hasMatch());
+        QVERIFY(QRegularExpression(QStringLiteral("^\\d{1,2}:\\d{2}:\\d{2}$"))
+                    .match(driver->caption(QStringLiteral("ora")))
+                    .hasMatch());
     }
 
     void exitClosesTheWindow()

@@ -1,10 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The marker arrow on a high-density screen: the picture box keeps its 32 x 32
 // logical pixels and is drawn in whole device pixels, each pixel of the arrow
 // a solid block, with no colour blended by smoothing. Runs at 200 % unless
 // QT_SCALE_FACTOR says otherwise (ctest also runs it at 150 %).
 
-#include "tests/window/window_driver.h"
 #include "ui/marker_picture.h"
+#include "window_driver.h"
 
 #include <QApplication>
 #include <QImage>
@@ -27,7 +29,8 @@ private slots:
 
     void markerIsDrawnInWholeDevicePixels()
     {
-        driver->form().Picture1[0].setVisible(true);
+        driver->chooseLanguage();
+        driver->click(QStringLiteral("sceltamia"));  // shows the first marker
         QWidget* picture = driver->find("Picture1(0)");
         const qreal ratio = picture->devicePixelRatioF();
         QCOMPARE(ratio, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
@@ -53,7 +56,9 @@ private slots:
             for (int x = 0; x < side; ++x) {
                 const QRgb pixel = shown.pixel(x, y);
                 QVERIFY2(colours.contains(pixel), qPrintable(QStringLiteral("blended colour %1 at %2,%3")
-                                                                 .arg(pixel, 8, 16, QLatin1Char('0')).arg(x).arg(y)));
+                                                                 .arg(pixel, 8, 16, QLatin1Char('0'))
+                                                                 .arg(x)
+                                                                 .arg(y)));
                 if (!wholeScale)
                     continue;
                 // At a whole scale each arrow pixel is a square block of its own colour.

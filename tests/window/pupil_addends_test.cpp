@@ -1,21 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pupil's own problems: the three boxes open one after the other, led by
 // the prompts and the arrow markers; the addend boxes take digits only, five at
 // most; a click in the next box sends an unusable addend back to be retyped.
 // All in Italian unless a row says otherwise.
 
+#include "italian.h"
 #include "window_driver.h"
 
 #include <QTest>
 
+#include <memory>
+
 #include <algorithm>
 
 using addizione::testing::WindowDriver;
+namespace italian = addizione::testing::italian;
 
 namespace {
-
-const QString writeFirst = QStringLiteral("Scrivi il primo addendo");
-const QString writeSecond = QStringLiteral("Scrivi il secondo addendo");
-const QString writeResult = QStringLiteral("Scrivi il risultato ");
 
 // Italian, then the pupil's mode: the focus is in the first addend box.
 void startPupilMode(WindowDriver& driver)
@@ -41,69 +43,70 @@ void pasteInto(WindowDriver& driver, const QString& box, const QString& text)
     WindowDriver::pasteThroughMenu(driver.find<QLineEdit>(box), text);
 }
 
-bool markerShown(const WindowDriver& driver, int row)
-{
-    return driver.shown(QStringLiteral("Picture1(%1)").arg(row));
-}
+bool markerShown(const WindowDriver& driver, int row) { return driver.shown(QStringLiteral("Picture1(%1)").arg(row)); }
 
 }  // namespace
 
 class PupilAddendsTest : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<WindowDriver> driver;
+
 private slots:
+    void init() { driver = std::make_unique<WindowDriver>(); }
+    void cleanup() { driver.reset(); }
+
     void guidedFlowFromTheFirstAddendToThePraise()
     {
-        WindowDriver driver;
-        startPupilMode(driver);
-        QCOMPARE(driver.caption("primoaddendo"), writeFirst);
-        QVERIFY(markerShown(driver, 0));
-        QVERIFY(!markerShown(driver, 1));
-        QVERIFY(!markerShown(driver, 2));
-        QCOMPARE(driver.focus(), driver.find("Text1"));
+        startPupilMode(*driver);
+        QCOMPARE(driver->caption("primoaddendo"), italian::writeFirst);
+        QVERIFY(markerShown(*driver, 0));
+        QVERIFY(!markerShown(*driver, 1));
+        QVERIFY(!markerShown(*driver, 2));
+        QCOMPARE(driver->focus(), driver->find("Text1"));
         for (const char* box : {"Text2", "Text3"}) {
-            QVERIFY(driver.shown(box));
-            QVERIFY(!driver.enabled(box));
+            QVERIFY(driver->shown(box));
+            QVERIFY(!driver->enabled(box));
         }
-        QVERIFY(!driver.shown("Frame3"));
-        QVERIFY(!driver.shown("Frame1"));
-        QVERIFY(driver.enabled("pulisci"));
+        QVERIFY(!driver->shown("Frame3"));
+        QVERIFY(!driver->shown("Frame1"));
+        QVERIFY(driver->enabled("pulisci"));
 
-        driver.type("5");
-        QCOMPARE(driver.caption("primoaddendo"), QString());
-        QCOMPARE(driver.caption("secondoaddendo"), writeSecond);
-        QVERIFY(driver.enabled("Text2"));
-        QVERIFY(markerShown(driver, 1));
-        driver.type("7");
-        QCOMPARE(driver.text("Text1"), QStringLiteral("57"));
-        QCOMPARE(driver.focus(), driver.find("Text1"));
+        driver->type("5");
+        QCOMPARE(driver->caption("primoaddendo"), QString());
+        QCOMPARE(driver->caption("secondoaddendo"), italian::writeSecond);
+        QVERIFY(driver->enabled("Text2"));
+        QVERIFY(markerShown(*driver, 1));
+        driver->type("7");
+        QCOMPARE(driver->text("Text1"), QStringLiteral("57"));
+        QCOMPARE(driver->focus(), driver->find("Text1"));
 
-        driver.click("Text2");
-        QVERIFY(!driver.enabled("Text1"));
-        QCOMPARE(driver.focus(), driver.find("Text2"));
-        QVERIFY(!driver.shown("risultato"));
-        driver.type("6");
-        QVERIFY(markerShown(driver, 2));
-        QVERIFY(driver.shown("risultato"));
-        QCOMPARE(driver.caption("risultato"), writeResult);
-        QCOMPARE(driver.caption("secondoaddendo"), QString());
-        QVERIFY(driver.enabled("Text3"));
-        driver.type("8");
-        QCOMPARE(driver.text("Text2"), QStringLiteral("68"));
+        driver->click("Text2");
+        QVERIFY(!driver->enabled("Text1"));
+        QCOMPARE(driver->focus(), driver->find("Text2"));
+        QVERIFY(!driver->shown("risultato"));
+        driver->type("6");
+        QVERIFY(markerShown(*driver, 2));
+        QVERIFY(driver->shown("risultato"));
+        QCOMPARE(driver->caption("risultato"), italian::writeResult);
+        QCOMPARE(driver->caption("secondoaddendo"), QString());
+        QVERIFY(driver->enabled("Text3"));
+        driver->type("8");
+        QCOMPARE(driver->text("Text2"), QStringLiteral("68"));
 
-        driver.click("Text3");
-        QVERIFY(!driver.enabled("Text2"));
-        QCOMPARE(driver.focus(), driver.find("Text3"));
-        driver.type("512");
-        QCOMPARE(driver.text("Text3"), QStringLiteral("125"));
-        QCOMPARE(driver.caption("risultato"), QStringLiteral(" ora controlla"));
+        driver->click("Text3");
+        QVERIFY(!driver->enabled("Text2"));
+        QCOMPARE(driver->focus(), driver->find("Text3"));
+        driver->type("512");
+        QCOMPARE(driver->text("Text3"), QStringLiteral("125"));
+        QCOMPARE(driver->caption("risultato"), italian::nowCheck);
 
-        driver.click("controlla");
-        QVERIFY(driver.shown("messGiusto"));
-        QCOMPARE(driver.caption("messGiusto"), QStringLiteral("L'operazione era giusta: 57 + 68 = 125"));
-        QCOMPARE(driver.caption("domande"), QStringLiteral("Domande 1"));
+        driver->click("controlla");
+        QVERIFY(driver->shown("messGiusto"));
+        QCOMPARE(driver->caption("messGiusto"), QStringLiteral("L'operazione era giusta: 57 + 68 = 125"));
+        QCOMPARE(driver->caption("domande"), italian::questionsOne);
         for (int row = 0; row < 3; ++row)
-            QVERIFY(markerShown(driver, row));
+            QVERIFY(markerShown(*driver, row));
     }
 
     // ownPrompt is the prompt beside the box typed in; nextPrompt the one that
@@ -121,30 +124,38 @@ private slots:
 
         const QString none;
         const QString blank = QStringLiteral(" ");
-        QTest::newRow("Text1 digits") << "Text1" << "123" << "123" << true << none << writeSecond << true;
-        QTest::newRow("Text1 letter after digits") << "Text1" << "123a" << none << true << writeFirst << none << true;
-        QTest::newRow("Text1 letter first") << "Text1" << "a" << none << true << writeFirst << none << false;
-        QTest::newRow("Text1 Backspace") << "Text1" << "12\b" << none << true << writeFirst << none << true;
-        QTest::newRow("Text1 comma") << "Text1" << "12," << none << true << writeFirst << none << true;
-        QTest::newRow("Text1 full stop") << "Text1" << "12." << none << true << writeFirst << none << true;
+        // clang-format off
+        QTest::newRow("Text1 digits") << "Text1" << "123" << "123" << true << none << italian::writeSecond << true;
+        QTest::newRow("Text1 letter after digits") << "Text1" << "123a" << none << true << italian::writeFirst << none << true;
+        QTest::newRow("Text1 letter first") << "Text1" << "a" << none << true << italian::writeFirst << none << false;
+        QTest::newRow("Text1 Backspace") << "Text1" << "12\b" << none << true << italian::writeFirst << none << true;
+        QTest::newRow("Text1 comma") << "Text1" << "12," << none << true << italian::writeFirst << none << true;
+        QTest::newRow("Text1 full stop") << "Text1" << "12." << none << true << italian::writeFirst << none << true;
+        // clang-format on
         // Nothing to take back: no change, the prompts stay as the mode left them.
-        QTest::newRow("Text1 Backspace when empty") << "Text1" << "\b" << none << true << writeFirst << blank << false;
-        QTest::newRow("Text1 comma when empty") << "Text1" << "," << none << true << writeFirst << blank << false;
-        QTest::newRow("Text1 full stop when empty") << "Text1" << "." << none << true << writeFirst << blank << false;
-        QTest::newRow("Text1 fifth digit locks") << "Text1" << "12345" << "12345" << false << none << writeSecond << true;
-        QTest::newRow("Text1 fifth not a digit") << "Text1" << "1234a" << none << true << writeFirst << none << true;
+        // clang-format off
+        QTest::newRow("Text1 Backspace when empty") << "Text1" << "\b" << none << true << italian::writeFirst << blank << false;
+        QTest::newRow("Text1 comma when empty") << "Text1" << "," << none << true << italian::writeFirst << blank << false;
+        QTest::newRow("Text1 full stop when empty") << "Text1" << "." << none << true << italian::writeFirst << blank << false;
+        QTest::newRow("Text1 fifth digit locks") << "Text1" << "12345" << "12345" << false << none << italian::writeSecond << true;
+        QTest::newRow("Text1 fifth not a digit") << "Text1" << "1234a" << none << true << italian::writeFirst << none << true;
+        // clang-format on
 
-        QTest::newRow("Text2 digits") << "Text2" << "68" << "68" << true << none << writeResult << true;
-        QTest::newRow("Text2 letter after digits") << "Text2" << "68x" << none << true << writeSecond << none << true;
-        QTest::newRow("Text2 letter first") << "Text2" << "x" << none << true << writeSecond << none << false;
-        QTest::newRow("Text2 Backspace") << "Text2" << "68\b" << none << true << writeSecond << none << true;
-        QTest::newRow("Text2 comma") << "Text2" << "68," << none << true << writeSecond << none << true;
-        QTest::newRow("Text2 full stop") << "Text2" << "68." << none << true << writeSecond << none << true;
-        QTest::newRow("Text2 Backspace when empty") << "Text2" << "\b" << none << true << writeSecond << none << false;
-        QTest::newRow("Text2 fifth digit locks") << "Text2" << "12345" << "12345" << false << none << writeResult << true;
+        // clang-format off
+        QTest::newRow("Text2 digits") << "Text2" << "68" << "68" << true << none << italian::writeResult << true;
+        QTest::newRow("Text2 letter after digits") << "Text2" << "68x" << none << true << italian::writeSecond << none << true;
+        QTest::newRow("Text2 letter first") << "Text2" << "x" << none << true << italian::writeSecond << none << false;
+        QTest::newRow("Text2 Backspace") << "Text2" << "68\b" << none << true << italian::writeSecond << none << true;
+        QTest::newRow("Text2 comma") << "Text2" << "68," << none << true << italian::writeSecond << none << true;
+        QTest::newRow("Text2 full stop") << "Text2" << "68." << none << true << italian::writeSecond << none << true;
+        QTest::newRow("Text2 Backspace when empty") << "Text2" << "\b" << none << true << italian::writeSecond << none << false;
+        QTest::newRow("Text2 fifth digit locks") << "Text2" << "12345" << "12345" << false << none << italian::writeResult << true;
+        // clang-format on
         // Locked before the key is judged; the result box, opened by the
         // earlier digits, still takes a sum.
-        QTest::newRow("Text2 fifth not a digit") << "Text2" << "1234x" << none << false << writeSecond << none << true;
+        // clang-format off
+        QTest::newRow("Text2 fifth not a digit") << "Text2" << "1234x" << none << false << italian::writeSecond << none << true;
+        // clang-format on
     }
 
     void keysInAnAddendBox()
@@ -157,22 +168,21 @@ private slots:
         QFETCH(QString, nextPrompt);
         QFETCH(bool, nextOpen);
 
-        WindowDriver driver;
-        startPupilMode(driver);
+        startPupilMode(*driver);
         const bool first = box == QLatin1String("Text1");
         if (!first)
-            play(driver, {"5", "@Text2"});
-        driver.type(keys);
+            play(*driver, {"5", "@Text2"});
+        driver->type(keys);
 
-        QCOMPARE(driver.text(box), text);
-        QCOMPARE(driver.enabled(box), boxOpen);
-        QCOMPARE(driver.caption(first ? "primoaddendo" : "secondoaddendo"), ownPrompt);
-        QCOMPARE(driver.caption(first ? "secondoaddendo" : "risultato"), nextPrompt);
+        QCOMPARE(driver->text(box), text);
+        QCOMPARE(driver->enabled(box), boxOpen);
+        QCOMPARE(driver->caption(first ? "primoaddendo" : "secondoaddendo"), ownPrompt);
+        QCOMPARE(driver->caption(first ? "secondoaddendo" : "risultato"), nextPrompt);
         const QString next = first ? QStringLiteral("Text2") : QStringLiteral("Text3");
-        QCOMPARE(driver.enabled(next), nextOpen);
-        QCOMPARE(markerShown(driver, first ? 1 : 2), nextOpen);
+        QCOMPARE(driver->enabled(next), nextOpen);
+        QCOMPARE(markerShown(*driver, first ? 1 : 2), nextOpen);
         if (!first)
-            QVERIFY(!driver.enabled("Text1"));
+            QVERIFY(!driver->enabled("Text1"));
     }
 
     // Ctrl+H is Backspace too: the box empties and its prompt comes back.
@@ -186,16 +196,16 @@ private slots:
     void ctrlHInAnAddendBoxActsAsBackspace()
     {
         QFETCH(QString, box);
-        WindowDriver driver;
-        startPupilMode(driver);
+        startPupilMode(*driver);
         const bool first = box == QLatin1String("Text1");
         if (!first)
-            play(driver, {"5", "@Text2"});
-        driver.type(QStringLiteral("12"));
-        driver.key(Qt::Key_H, Qt::ControlModifier);
-        QCOMPARE(driver.text(box), QString());
-        QVERIFY(driver.enabled(box));
-        QCOMPARE(driver.caption(first ? "primoaddendo" : "secondoaddendo"), first ? writeFirst : writeSecond);
+            play(*driver, {"5", "@Text2"});
+        driver->type(QStringLiteral("12"));
+        driver->key(Qt::Key_H, Qt::ControlModifier);
+        QCOMPARE(driver->text(box), QString());
+        QVERIFY(driver->enabled(box));
+        QCOMPARE(driver->caption(first ? "primoaddendo" : "secondoaddendo"),
+                 first ? italian::writeFirst : italian::writeSecond);
     }
 
     // A click in Text2 checks the first addend as last accepted: a value of 0
@@ -209,15 +219,17 @@ private slots:
         QTest::addColumn<QString>("secondPrompt");
 
         const QString none;
-        QTest::newRow("12") << "12" << none << false << none << writeSecond;
-        QTest::newRow("0") << "0" << none << true << none << writeSecond;
-        QTest::newRow("00") << "00" << none << true << none << writeSecond;
+        QTest::newRow("12") << "12" << none << false << none << italian::writeSecond;
+        QTest::newRow("0") << "0" << none << true << none << italian::writeSecond;
+        QTest::newRow("00") << "00" << none << true << none << italian::writeSecond;
         // Emptied by a code that is not a digit: the first prompt comes back.
-        QTest::newRow("0 then Enter") << "0\r" << none << true << writeFirst << none;
+        QTest::newRow("0 then Enter") << "0\r" << none << true << italian::writeFirst << none;
         // The letter empties the box; the saved 123 still passes.
-        QTest::newRow("123 then a letter") << "123a" << none << false << writeFirst << none;
-        QTest::newRow("one full stop pasted") << "1" << "2.5" << false << none << writeSecond;
-        QTest::newRow("two full stops pasted") << "1" << "2.3.4" << true << writeFirst << writeSecond;
+        // clang-format off
+        QTest::newRow("123 then a letter") << "123a" << none << false << italian::writeFirst << none;
+        QTest::newRow("one full stop pasted") << "1" << "2.5" << false << none << italian::writeSecond;
+        QTest::newRow("two full stops pasted") << "1" << "2.3.4" << true << italian::writeFirst << italian::writeSecond;
+        // clang-format on
     }
 
     void firstAddendCheckedByAClickInText2()
@@ -228,22 +240,21 @@ private slots:
         QFETCH(QString, firstPrompt);
         QFETCH(QString, secondPrompt);
 
-        WindowDriver driver;
-        startPupilMode(driver);
-        driver.type(keys);
+        startPupilMode(*driver);
+        driver->type(keys);
         if (!pasted.isEmpty())
-            pasteInto(driver, "Text1", pasted);
-        const QString typed = driver.text("Text1");
-        driver.click("Text2");
+            pasteInto(*driver, "Text1", pasted);
+        const QString typed = driver->text("Text1");
+        driver->click("Text2");
 
-        QCOMPARE(driver.text("Text1"), sentBack ? QString() : typed);
-        QCOMPARE(driver.enabled("Text1"), sentBack);
-        QCOMPARE(driver.enabled("Text2"), !sentBack);
-        QCOMPARE(driver.focus(), driver.find(sentBack ? "Text1" : "Text2"));
-        QCOMPARE(driver.caption("primoaddendo"), firstPrompt);
-        QCOMPARE(driver.caption("secondoaddendo"), secondPrompt);
-        QVERIFY(markerShown(driver, 1));
-        QVERIFY(!driver.enabled("Text3"));
+        QCOMPARE(driver->text("Text1"), sentBack ? QString() : typed);
+        QCOMPARE(driver->enabled("Text1"), sentBack);
+        QCOMPARE(driver->enabled("Text2"), !sentBack);
+        QCOMPARE(driver->focus(), driver->find(sentBack ? "Text1" : "Text2"));
+        QCOMPARE(driver->caption("primoaddendo"), firstPrompt);
+        QCOMPARE(driver->caption("secondoaddendo"), secondPrompt);
+        QVERIFY(markerShown(*driver, 1));
+        QVERIFY(!driver->enabled("Text3"));
     }
 
     // A click in Text3 checks the second addend the same way; a usable one
@@ -255,11 +266,13 @@ private slots:
         QTest::addColumn<bool>("sentBack");
 
         const QString none;
+        // clang-format off
         QTest::newRow("68") << "68" << none << false;
         QTest::newRow("0") << "0" << none << true;
         QTest::newRow("00") << "00" << none << true;
         QTest::newRow("one full stop pasted") << "1" << "2.5" << false;
         QTest::newRow("two full stops pasted") << "1" << "2.3.4" << true;
+        // clang-format on
     }
 
     void secondAddendCheckedByAClickInText3()
@@ -268,68 +281,67 @@ private slots:
         QFETCH(QString, pasted);
         QFETCH(bool, sentBack);
 
-        WindowDriver driver;
-        startPupilMode(driver);
-        play(driver, {"57", "@Text2", keys});
+        startPupilMode(*driver);
+        play(*driver, {"57", "@Text2", keys});
         if (!pasted.isEmpty())
-            pasteInto(driver, "Text2", pasted);
-        const QString typed = driver.text("Text2");
-        driver.click("Text3");
+            pasteInto(*driver, "Text2", pasted);
+        const QString typed = driver->text("Text2");
+        driver->click("Text3");
 
-        QCOMPARE(driver.text("Text1"), QStringLiteral("57"));
-        QVERIFY(!driver.enabled("Text1"));
-        QCOMPARE(driver.text("Text2"), sentBack ? QString() : typed);
-        QCOMPARE(driver.enabled("Text2"), sentBack);
-        QCOMPARE(driver.text("Text3"), QString());
-        QCOMPARE(driver.enabled("Text3"), !sentBack);
-        QCOMPARE(driver.focus(), driver.find(sentBack ? "Text2" : "Text3"));
-        QCOMPARE(driver.caption("secondoaddendo"), sentBack ? writeSecond : QString());
-        QCOMPARE(driver.caption("risultato"), sentBack ? QString() : writeResult);
-        QVERIFY(!driver.enabled("controlla"));
-        QVERIFY(markerShown(driver, 2));
+        QCOMPARE(driver->text("Text1"), QStringLiteral("57"));
+        QVERIFY(!driver->enabled("Text1"));
+        QCOMPARE(driver->text("Text2"), sentBack ? QString() : typed);
+        QCOMPARE(driver->enabled("Text2"), sentBack);
+        QCOMPARE(driver->text("Text3"), QString());
+        QCOMPARE(driver->enabled("Text3"), !sentBack);
+        QCOMPARE(driver->focus(), driver->find(sentBack ? "Text2" : "Text3"));
+        QCOMPARE(driver->caption("secondoaddendo"), sentBack ? italian::writeSecond : QString());
+        QCOMPARE(driver->caption("risultato"), sentBack ? QString() : italian::writeResult);
+        QVERIFY(!driver->enabled("controlla"));
+        QVERIFY(markerShown(*driver, 2));
     }
 
     // Tab reaches the next box without a click: the box before stays open
     // until the new box's first change, and a 0 is not sent back.
     void tabIntoTheNextBoxRaisesNoClick()
     {
-        WindowDriver driver;
-        startPupilMode(driver);
-        driver.type("0");
-        driver.key(Qt::Key_Tab);
-        QCOMPARE(driver.focus(), driver.find("Text2"));
-        QCOMPARE(driver.text("Text1"), QStringLiteral("0"));
-        QVERIFY(driver.enabled("Text1"));
+        startPupilMode(*driver);
+        driver->type("0");
+        driver->key(Qt::Key_Tab);
+        QCOMPARE(driver->focus(), driver->find("Text2"));
+        QCOMPARE(driver->text("Text1"), QStringLiteral("0"));
+        QVERIFY(driver->enabled("Text1"));
 
-        driver.type("0");
-        QVERIFY(!driver.enabled("Text1"));
-        driver.key(Qt::Key_Tab);
-        QCOMPARE(driver.focus(), driver.find("Text3"));
-        QCOMPARE(driver.text("Text2"), QStringLiteral("0"));
-        QVERIFY(driver.enabled("Text2"));
+        driver->type("0");
+        QVERIFY(!driver->enabled("Text1"));
+        driver->key(Qt::Key_Tab);
+        QCOMPARE(driver->focus(), driver->find("Text3"));
+        QCOMPARE(driver->text("Text2"), QStringLiteral("0"));
+        QVERIFY(driver->enabled("Text2"));
 
-        driver.type("0");
-        QVERIFY(!driver.enabled("Text2"));
-        driver.click("controlla");
-        QCOMPARE(driver.caption("messGiusto"), QStringLiteral("L'operazione era giusta: 0 + 0 = 0"));
+        driver->type("0");
+        QVERIFY(!driver->enabled("Text2"));
+        driver->click("controlla");
+        QCOMPARE(driver->caption("messGiusto"), QStringLiteral("L'operazione era giusta: 0 + 0 = 0"));
     }
 
     void markersStayShownOnceShown()
     {
-        WindowDriver driver;
-        startPupilMode(driver);
-        play(driver, {"5", "@Text2", "7"});
-        const auto allShown = [&] { return markerShown(driver, 0) && markerShown(driver, 1) && markerShown(driver, 2); };
+        startPupilMode(*driver);
+        play(*driver, {"5", "@Text2", "7"});
+        const auto allShown = [&] {
+            return markerShown(*driver, 0) && markerShown(*driver, 1) && markerShown(*driver, 2);
+        };
         QVERIFY(allShown());
-        driver.click("computer");
+        driver->click("computer");
         QVERIFY(allShown());
-        driver.click("Option1");
+        driver->click("Option1");
         QVERIFY(allShown());
-        driver.click("pulisci");
+        driver->click("pulisci");
         QVERIFY(allShown());
-        driver.click("Azzera");
+        driver->click("Azzera");
         QVERIFY(allShown());
-        driver.clickMenu("English");
+        driver->clickMenu("English");
         QVERIFY(allShown());
     }
 
@@ -343,16 +355,17 @@ private slots:
         QTest::addColumn<bool>("praiseShown");
 
         const QString none;
-        QTest::newRow("digit, first addend only") << QStringList{"5"} << writeSecond << false;
+        QTest::newRow("digit, first addend only") << QStringList{"5"} << italian::writeSecond << false;
         QTest::newRow("digit, both addends") << QStringList{"5", "@Text2", "7"} << none << false;
         QTest::newRow("not a digit, first addend only") << QStringList{"5\r"} << none << false;
         QTest::newRow("not a digit, both addends")
-            << QStringList{"5", "@Text2", "7", "@Text3", "1a"} << writeSecond << false;
+            << QStringList{"5", "@Text2", "7", "@Text3", "1a"} << italian::writeSecond << false;
         QTest::newRow("boxes empty") << QStringList{} << QStringLiteral(" ") << false;
         QTest::newRow("digit, after a praise")
             << QStringList{"9", "@Text2", "8", "@Text3", "17", "@controlla"} << none << false;
         QTest::newRow("not a digit, after a praise")
-            << QStringList{"9", "@Text2", "8", "@Text3", "17", "@controlla", "@Text3", "a"} << writeSecond << true;
+            << QStringList{"9", "@Text2", "8", "@Text3", "17", "@controlla", "@Text3", "a"} << italian::writeSecond
+            << true;
     }
 
     void pupilModeAgainAfterReset()
@@ -361,24 +374,23 @@ private slots:
         QFETCH(QString, secondPrompt);
         QFETCH(bool, praiseShown);
 
-        WindowDriver driver;
-        startPupilMode(driver);
-        driver.click("pulisci");
-        play(driver, steps);
-        driver.click("Azzera");
-        QVERIFY(!driver.selected("sceltamia"));
-        driver.click("sceltamia");
+        startPupilMode(*driver);
+        driver->click("pulisci");
+        play(*driver, steps);
+        driver->click("Azzera");
+        QVERIFY(!driver->selected("sceltamia"));
+        driver->click("sceltamia");
 
-        QCOMPARE(driver.caption("secondoaddendo"), secondPrompt);
-        QCOMPARE(driver.shown("messGiusto"), praiseShown);
-        QCOMPARE(driver.caption("primoaddendo"), writeFirst);
-        QCOMPARE(driver.caption("risultato"), QString());
+        QCOMPARE(driver->caption("secondoaddendo"), secondPrompt);
+        QCOMPARE(driver->shown("messGiusto"), praiseShown);
+        QCOMPARE(driver->caption("primoaddendo"), italian::writeFirst);
+        QCOMPARE(driver->caption("risultato"), QString());
         for (const char* box : {"Text1", "Text2", "Text3"})
-            QCOMPARE(driver.text(box), QString());
-        QVERIFY(driver.enabled("Text1"));
-        QVERIFY(!driver.enabled("Text2"));
-        QVERIFY(!driver.enabled("Text3"));
-        QCOMPARE(driver.focus(), driver.find("Text1"));
+            QCOMPARE(driver->text(box), QString());
+        QVERIFY(driver->enabled("Text1"));
+        QVERIFY(!driver->enabled("Text2"));
+        QVERIFY(!driver->enabled("Text3"));
+        QCOMPARE(driver->focus(), driver->find("Text1"));
     }
 
     // Coming from the computer's mode the boxes are emptied before the mode
@@ -386,22 +398,21 @@ private slots:
     // result box's shows its prompt, whose caption is blanked afterwards.
     void pupilModeAfterAComputerProblem()
     {
-        WindowDriver driver;
-        driver.chooseLanguage();
-        driver.computerProblem(9, 8);
-        driver.type("71");
-        driver.click("sceltamia");
+        driver->chooseLanguage();
+        driver->computerProblem(9, 8);
+        driver->type("71");
+        driver->click("sceltamia");
 
-        QVERIFY(markerShown(driver, 0));
-        QVERIFY(!markerShown(driver, 1));
-        QVERIFY(!markerShown(driver, 2));
-        QCOMPARE(driver.caption("primoaddendo"), writeFirst);
-        QCOMPARE(driver.caption("secondoaddendo"), QStringLiteral(" "));
-        QVERIFY(driver.shown("risultato"));
-        QCOMPARE(driver.caption("risultato"), QString());
-        QVERIFY(driver.enabled("Text1"));
-        QVERIFY(!driver.enabled("Text2"));
-        QVERIFY(!driver.shown("Frame1"));
+        QVERIFY(markerShown(*driver, 0));
+        QVERIFY(!markerShown(*driver, 1));
+        QVERIFY(!markerShown(*driver, 2));
+        QCOMPARE(driver->caption("primoaddendo"), italian::writeFirst);
+        QCOMPARE(driver->caption("secondoaddendo"), QStringLiteral(" "));
+        QVERIFY(driver->shown("risultato"));
+        QCOMPARE(driver->caption("risultato"), QString());
+        QVERIFY(driver->enabled("Text1"));
+        QVERIFY(!driver->enabled("Text2"));
+        QVERIFY(!driver->shown("Frame1"));
     }
 
     // The language choice empties Text1 while the mode is still the pupil's
@@ -409,27 +420,26 @@ private slots:
     // new language, beside the Choice panel.
     void languageChoiceAfterOneDigitOfTheFirstAddend()
     {
-        WindowDriver driver;
-        startPupilMode(driver);
-        driver.type("5");
-        driver.clickMenu("English");
+        startPupilMode(*driver);
+        driver->type("5");
+        driver->clickMenu("English");
 
-        QCOMPARE(driver.text("Text1"), QString());
-        QCOMPARE(driver.caption("secondoaddendo"), QStringLiteral("Write the Second addendum"));
-        QCOMPARE(driver.caption("primoaddendo"), QString());
+        QCOMPARE(driver->text("Text1"), QString());
+        QCOMPARE(driver->caption("secondoaddendo"), QStringLiteral("Write the Second addendum"));
+        QCOMPARE(driver->caption("primoaddendo"), QString());
         for (const char* box : {"Text1", "Text2"}) {
-            QVERIFY(driver.shown(box));
-            QVERIFY(driver.enabled(box));
+            QVERIFY(driver->shown(box));
+            QVERIFY(driver->enabled(box));
         }
-        QVERIFY(driver.shown("Frame2"));
-        QVERIFY(!driver.selected("sceltamia"));
+        QVERIFY(driver->shown("Frame2"));
+        QVERIFY(!driver->selected("sceltamia"));
 
         // The emptied first addend was saved as accepted: Text2 sends the
         // pupil back to it.
-        driver.click("Text2");
-        QCOMPARE(driver.focus(), driver.find("Text1"));
-        QVERIFY(driver.enabled("Text1"));
-        QVERIFY(!driver.enabled("Text2"));
+        driver->click("Text2");
+        QCOMPARE(driver->focus(), driver->find("Text1"));
+        QVERIFY(driver->enabled("Text1"));
+        QVERIFY(!driver->enabled("Text2"));
     }
 };
 

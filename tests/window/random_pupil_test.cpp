@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A pupil who presses everything: seeded random clicks, keys, pastes and clock
 // ticks on the real window, with the rules the program promises checked after
 // every step. A failure prints the seed and the last steps, to replay the case:
@@ -17,11 +19,13 @@
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
 #include <array>
 #include <deque>
+#include <memory>
 #include <random>
 
 using addizione::testing::WindowDriver;
@@ -32,6 +36,15 @@ constexpr int defaultSteps = 1500;
 const QList<unsigned> defaultSeeds{1, 2, 3};
 
 QString nameOf(std::string_view name) { return QString::fromUtf8(name.data(), qsizetype(name.size())); }
+
+// The number a count's label ends with; 0 while it shows none, before the
+// first language choice.
+int countIn(const QString& caption)
+{
+    static const QRegularExpression number(QStringLiteral("(-?\\d+)$"));
+    const auto match = number.match(caption);
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
 
 QList<unsigned> seedsToRun()
 {
@@ -54,7 +67,7 @@ int stepsToRun()
 // One seeded session at the keyboard and mouse.
 class RandomPupil {
 public:
-    explicit RandomPupil(unsigned seed) : seed_(seed), random_(seed)
+    RandomPupil(unsigned seed, WindowDriver& driver) : seed_(seed), random_(seed), driver_(driver)
     {
         for (const addizione::ui::ControlRow& row : addizione::ui::controlTable()) {
             if (row.kind != addizione::ui::Kind::Timer && row.name != "esci")
@@ -157,10 +170,7 @@ private:
                 .arg(text.isEmpty() ? QString() : QString::number(text.front().unicode(), 16))
                 .arg(int(modifiers), 0, 16)
                 .arg(target->objectName()));
-        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-        QApplication::sendEvent(target, &press);
-        QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
-        QApplication::sendEvent(target, &release);
+        WindowDriver::sendKey(target, key, text, modifiers);
     }
 
     void typeDigit()
@@ -171,10 +181,9 @@ private:
 
     void typeOtherKey()
     {
-        static constexpr std::array keys{Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left, Qt::Key_Right,
-                                         Qt::Key_Home,      Qt::Key_End,    Qt::Key_Tab,  Qt::Key_Backtab,
-                                         Qt::Key_Return,    Qt::Key_Enter,  Qt::Key_Escape, Qt::Key_Space,
-                                         Qt::Key_Up,        Qt::Key_Down};
+        static constexpr std::array keys{
+            Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left,  Qt::Key_Right,  Qt::Key_Home,  Qt::Key_End, Qt::Key_Tab,
+            Qt::Key_Backtab,   Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Space, Qt::Key_Up,  Qt::Key_Down};
         switch (below(4)) {
         case 0: {
             const char c = "abcxyzABCZ ,.-+"[below(15)];
@@ -193,7 +202,8 @@ private:
             case Qt::Key_Backspace: text = QStringLiteral("\b"); break;
             case Qt::Key_Delete: text = QStringLiteral("\x7f"); break;
             case Qt::Key_Tab: text = QStringLiteral("\t"); break;
-            case Qt::Key_Return: case Qt::Key_Enter: text = QStringLiteral("\r"); break;
+            case Qt::Key_Return:
+            case Qt::Key_Enter: text = QStringLiteral("\r"); break;
             case Qt::Key_Escape: text = QStringLiteral("\x1b"); break;
             case Qt::Key_Space: text = QStringLiteral(" "); break;
             default: break;
@@ -256,25 +266,25 @@ private:
         auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         if (!box)
             return;
-        QInputMethodEvent event;
-        event.setCommitString(randomText().left(8));
-        log(QStringLiteral("input method %1 into %2").arg(event.commitString(), box->objectName()));
+        const QString text = randomText().left(8);
+        log(QStringLiteral("input method %1 into %2").arg(text, box->objectName()));
         pasted_.insert(box->objectName());
-        QApplication::sendEvent(box, &event);
+        WindowDriver::commitFromInputMethod(box, text);
     }
 
     void tick()
     {
         log(QStringLiteral("clock tick"));
-        driver_.form().Timer1_Timer();
+        driver_.tick();
     }
 
     // The first rule the window breaks now, or an empty text.
     QString brokenRule()
     {
-        const addizione::Form1& form = driver_.form();
-        if (form.questionCount < 0 || form.errorCount < 0 || form.errorCount > form.questionCount)
-            return QStringLiteral("counts %1 questions, %2 errors").arg(form.questionCount).arg(form.errorCount);
+        const int questions = countIn(driver_.caption(QStringLiteral("domande")));
+        const int errors = countIn(driver_.caption(QStringLiteral("errori")));
+        if (questions < 0 || errors < 0 || errors > questions)
+            return QStringLiteral("counts %1 questions, %2 errors").arg(questions).arg(errors);
         for (const char* name : {"Text1", "Text2"}) {
             const QString box = QString::fromLatin1(name);
             if (driver_.text(box).isEmpty())
@@ -301,13 +311,14 @@ private:
     {
         panelHidden_ = panelHidden_ || !driver_.shown(QStringLiteral("Frame3"));
         for (int i = 0; i < 3; ++i)
-            markerShown_[std::size_t(i)] = markerShown_[std::size_t(i)] || driver_.shown(QStringLiteral("Picture1(%1)").arg(i));
+            markerShown_[std::size_t(i)] =
+                markerShown_[std::size_t(i)] || driver_.shown(QStringLiteral("Picture1(%1)").arg(i));
         resetEnabled_ = resetEnabled_ || driver_.enabled(QStringLiteral("Azzera"));
     }
 
     unsigned seed_;
     std::mt19937 random_;
-    WindowDriver driver_;
+    WindowDriver& driver_;
     QStringList targets_;
     std::deque<QString> history_;
     QSet<QString> pasted_;  // boxes holding text that entered without a key
@@ -321,7 +332,12 @@ private:
 class RandomPupilTest : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<WindowDriver> driver;
+
 private slots:
+    void init() { driver = std::make_unique<WindowDriver>(); }
+    void cleanup() { driver.reset(); }
+
     void keepsEveryRuleWhateverThePupilPresses_data()
     {
         QTest::addColumn<unsigned>("seed");
@@ -332,7 +348,7 @@ private slots:
     void keepsEveryRuleWhateverThePupilPresses()
     {
         QFETCH(unsigned, seed);
-        RandomPupil pupil(seed);
+        RandomPupil pupil(seed, *driver);
         const QString failure = pupil.run(stepsToRun());
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }

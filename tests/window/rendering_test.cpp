@@ -1,10 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the pupil sees, read from the pixels of the real window grabbed in the
 // states a problem goes through: every control with a colour of its own is
 // filled with it, flat, and every caption is drawn in its control's own colour,
 // never in its container's.
 
-#include "control_names.h"
 #include "ui/control_table.h"
+#include "control_names.h"
 #include "window_driver.h"
 
 #include <QApplication>
@@ -146,9 +148,8 @@ private slots:
             if (row.back && row.kind != ui::Kind::StandardButton) {
                 const Pixels fill = visiblePixels(image, window, control, 4);
                 if (fill.total >= 40) {
-                    QVERIFY2(fill.commonest() == *row.back,
-                             name + " is filled with " + hex(fill.commonest()).toUtf8() + ", not "
-                                 + hex(*row.back).toUtf8());
+                    QVERIFY2(fill.commonest() == *row.back, name + " is filled with " + hex(fill.commonest()).toUtf8() +
+                                                                ", not " + hex(*row.back).toUtf8());
                     // Flat: the fill covers most of a box that is more than its caption.
                     if (row.kind != ui::Kind::AutoSizeLabel)
                         QVERIFY2(fill.counts.value(*row.back) * 2 > fill.total, name + " is not filled flat");

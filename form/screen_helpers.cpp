@@ -1,15 +1,17 @@
-#include "app/form1.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "form/form1.h"
 
 namespace addizione {
 
-void Form1::scrivi1addendo() { primoaddendo.setCaption(writeFirstText); }
+void Form1::scrivi1addendo() { primoaddendo.setCaption(texts.writeFirstText); }
 
-void Form1::scrivi2addendo() { secondoaddendo.setCaption(writeSecondText); }
+void Form1::scrivi2addendo() { secondoaddendo.setCaption(texts.writeSecondText); }
 
 void Form1::scrivirisultato()
 {
     risultato.setVisible(true);
-    risultato.setCaption(writeResultText);
+    risultato.setCaption(texts.writeResultText);
 }
 
 void Form1::addendifalsi()
@@ -41,11 +43,7 @@ void Form1::textInabili()
 void Form1::noframe1()
 {
     Frame3.setVisible(false);
-    Frame1.setVisible(false);
-    Option1.setVisible(false);
-    Option2.setVisible(false);
-    Option3.setVisible(false);
-    Option4.setVisible(false);
+    showRangePanel(false);
 }
 
 void Form1::noframe2()
@@ -66,17 +64,31 @@ void Form1::pulisco()
     Label4.setVisible(true);
     Label5.setVisible(true);
     messaggio.setVisible(false);
-    Option1.unselect();
-    Option2.unselect();
-    Option3.unselect();
-    Option4.unselect();
-    controlla.setCaption(checkText);
-    esegui.setCaption(executeText);
-    messaggio.setCaption(commentsText);
+    unselectRanges();
+    controlla.setCaption(texts.checkText);
+    esegui.setCaption(texts.executeText);
+    messaggio.setCaption(texts.commentsText);
     controlla.setEnabled(false);
     esegui.setEnabled(false);
     addendifalsi();
     risultato.setVisible(false);
+}
+
+void Form1::unselectRanges()
+{
+    Option1.unselect();
+    Option2.unselect();
+    Option3.unselect();
+    Option4.unselect();
+}
+
+void Form1::showRangePanel(bool visible)
+{
+    Frame1.setVisible(visible);
+    Option1.setVisible(visible);
+    Option2.setVisible(visible);
+    Option3.setVisible(visible);
+    Option4.setVisible(visible);
 }
 
 }  // namespace addizione

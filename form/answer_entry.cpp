@@ -1,4 +1,6 @@
-#include "app/form1.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "form/form1.h"
 
 #include "exercise/key_codes.h"
 #include "exercise/number_text.h"
@@ -20,7 +22,7 @@ std::int16_t length16(const QString& text)
 
 void Form1::Text3_KeyPress(ui::KeyCode& KeyAscii)
 {
-    KeyAscii = exercise::separatorsAsBackspace(KeyAscii);
+    separatorsAsBackspace(KeyAscii);
     piudinove();
     lastKey = KeyAscii;
 }
@@ -30,9 +32,7 @@ void Form1::Text3_KeyPress(ui::KeyCode& KeyAscii)
 // two digits are then typed in their usual order.
 void Form1::piudinove()
 {
-    firstAddend = exercise::numberValue(Text1.text());
-    secondAddend = exercise::numberValue(Text2.text());
-    sum = firstAddend + secondAddend;
+    readAddends();
     firstLen = length16(Text1.text());
     secondLen = length16(Text2.text());
     const auto sumLessOneLength = exercise::plainText(exercise::numberValue(exercise::signedText(sum)) - 1).size();
@@ -48,7 +48,7 @@ void Form1::Text3_Change()
         scrivirisultato();
         esegui.setEnabled(false);
         controlla.setEnabled(false);
-        messaggio.setCaption(commentsText);
+        messaggio.setCaption(texts.commentsText);
     }
     if (!exercise::isDigitKey(lastKey)) {
         Text3.setText({});
@@ -56,7 +56,7 @@ void Form1::Text3_Change()
         return;
     }
     if (!Text3.text().isEmpty()) {
-        risultato.setCaption(nowCheckText);
+        risultato.setCaption(texts.nowCheckText);
         controlla.setEnabled(true);
         Text2.setEnabled(false);
         Text3.setSelStart(0);
@@ -85,16 +85,7 @@ void Form1::Text3_Click()
         scrivi2addendo();
         risultato.setCaption({});
     }
-    exercise::atEachPositionPastSecondStop(savedSecond, [this] {
-        Text2.setText({});
-        Text3.setText({});
-        Text2.setEnabled(true);
-        Text3.setEnabled(false);
-        Text2.setFocus();
-        controlla.setEnabled(false);
-        risultato.setCaption({});
-        scrivi2addendo();
-    });
+    exercise::atEachPositionPastSecondStop(savedSecond, [this] { sendBackTo(Text2, Text3, &Form1::scrivi2addendo); });
 }
 
 }  // namespace addizione

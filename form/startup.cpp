@@ -1,18 +1,17 @@
-#include "app/form1.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "form/form1.h"
 
 namespace addizione {
 
 void Form1::Form_Load()
 {
-    window.setWidth(window.screenWidth());
-    window.setHeight(window.screenHeight());
-    window.setLeft(0);
-    window.setTop(0);
+    window_.setWidth(window_.screenWidth());
+    window_.setHeight(window_.screenHeight());
+    window_.setLeft(0);
+    window_.setTop(0);
 
-    Option1.unselect();
-    Option2.unselect();
-    Option3.unselect();
-    Option4.unselect();
+    unselectRanges();
 
     Timer1.setInterval(1000);
 
@@ -40,15 +39,8 @@ void Form1::Form_Load()
     risultato.setVisible(false);
 }
 
-void Form1::frame1falso()
-{
-    Frame1.setVisible(false);
-    Option1.setVisible(false);
-    Option2.setVisible(false);
-    Option3.setVisible(false);
-    Option4.setVisible(false);
-}
+void Form1::frame1falso() { showRangePanel(false); }
 
-void Form1::esci_Click() { window.unload(); }
+void Form1::esci_Click() { window_.unload(); }
 
 }  // namespace addizione

@@ -1,4 +1,6 @@
-#include "app/form1.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "form/form1.h"
 
 #include "exercise/key_codes.h"
 #include "exercise/number_text.h"
@@ -28,13 +30,13 @@ void Form1::sceltamia_Click()
 
 void Form1::Text1_KeyPress(ui::KeyCode& KeyAscii)
 {
-    KeyAscii = exercise::separatorsAsBackspace(KeyAscii);
+    separatorsAsBackspace(KeyAscii);
     lastKey = KeyAscii;
 }
 
 void Form1::Text2_KeyPress(ui::KeyCode& KeyAscii)
 {
-    KeyAscii = exercise::separatorsAsBackspace(KeyAscii);
+    separatorsAsBackspace(KeyAscii);
     lastKey = KeyAscii;
 }
 
@@ -90,15 +92,25 @@ void Form1::Text2_Click()
         Text2.setEnabled(false);
         Text1.setFocus();
     }
-    exercise::atEachPositionPastSecondStop(savedFirst, [this] {
-        Text1.setText({});
-        Text2.setText({});
-        Text1.setEnabled(true);
-        Text2.setEnabled(false);
-        Text1.setFocus();
-        risultato.setCaption({});
-        scrivi1addendo();
-    });
+    exercise::atEachPositionPastSecondStop(savedFirst, [this] { sendBackTo(Text1, Text2, &Form1::scrivi1addendo); });
+}
+
+// Sends the pupil back to an addend box whose saved number cannot be used,
+// emptying it and the box after it. The way back from the result box takes one
+// step more than the way back from the second box: it also closes Check, which
+// belongs to the result box (a digit typed there opens it); the way back from
+// the second box leaves Check as it stands.
+void Form1::sendBackTo(ui::TextBox& addend, ui::TextBox& next, void (Form1::*prompt)())
+{
+    addend.setText({});
+    next.setText({});
+    addend.setEnabled(true);
+    next.setEnabled(false);
+    addend.setFocus();
+    if (&next == &Text3)
+        controlla.setEnabled(false);
+    risultato.setCaption({});
+    (this->*prompt)();
 }
 
 }  // namespace addizione

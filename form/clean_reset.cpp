@@ -1,20 +1,19 @@
-#include "app/form1.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "form/form1.h"
 
 namespace addizione {
 
 void Form1::pulisci_Click()
 {
-    Option1.unselect();
-    Option2.unselect();
-    Option3.unselect();
-    Option4.unselect();
+    unselectRanges();
     Text1.setText({});  // each write runs that box's change handler when it held text
     Text2.setText({});
     Text3.setText({});
     textInabili();
-    controlla.setCaption(checkText);
-    esegui.setCaption(executeText);
-    messaggio.setCaption(commentsText);
+    controlla.setCaption(texts.checkText);
+    esegui.setCaption(texts.executeText);
+    messaggio.setCaption(texts.commentsText);
     risultato.setCaption({});
     controlla.setEnabled(false);
     esegui.setEnabled(false);
@@ -37,8 +36,8 @@ void Form1::Azzera_Click()
     textInabili();
     sceltamia.unselect();
     computer.unselect();
-    domande.setCaption(questionsZeroText);
-    errori.setCaption(errorsZeroText);
+    domande.setCaption(texts.questionsZeroText);
+    errori.setCaption(texts.errorsZeroText);
     errorCount = 0;
     questionCount = 0;
     noframe1();

@@ -1,4 +1,6 @@
-#include "app/form1.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "form/form1.h"
 
 #include "exercise/number_text.h"
 
@@ -13,11 +15,7 @@ void Form1::computer_Click()
     risultato.setVisible(false);
     primoaddendo.setCaption({});
     secondoaddendo.setCaption({});
-    Frame1.setVisible(true);
-    Option1.setVisible(true);
-    Option2.setVisible(true);
-    Option3.setVisible(true);
-    Option4.setVisible(true);
+    showRangePanel(true);
     pulisci.setEnabled(true);
     messGiusto.setVisible(false);
 }

@@ -1,15 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "window_driver.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QGroupBox>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTimer>
 
 namespace addizione::testing {
 
@@ -40,6 +47,12 @@ void WindowDriver::clickMenu(const QString& name)
 }
 
 QWidget* WindowDriver::focus() const { return QApplication::focusWidget(); }
+
+void WindowDriver::tick()
+{
+    if (!QMetaObject::invokeMethod(find<QTimer>(QStringLiteral("Timer1")), "timeout"))
+        qFatal("the clock did not tick");
+}
 
 // With no control focused, the platform gives keys to the window itself.
 void WindowDriver::type(const QString& keys)
@@ -98,6 +111,34 @@ void WindowDriver::pasteThroughMenu(QLineEdit* box, const QString& text)
         if (action->text().startsWith(QLatin1String("&Paste")) && action->isEnabled())
             action->trigger();
     }
+}
+
+void WindowDriver::sendKey(QWidget* target, Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers)
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(target, &release);
+}
+
+void WindowDriver::commitFromInputMethod(QLineEdit* box, const QString& text)
+{
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QApplication::sendEvent(box, &event);
+}
+
+void WindowDriver::dropOn(QLineEdit* box, const QString& text)
+{
+    QMimeData data;
+    data.setText(text);
+    const QPoint middle = box->rect().center();
+    QDragEnterEvent enter(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &enter);
+    QDragMoveEvent move(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &move);
+    QDropEvent drop(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &drop);
 }
 
 }  // namespace addizione::testing

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Drives the real window the way a pupil does: clicks with the mouse where the
 // control is, keys to whichever widget has the keyboard focus.
 
-#include "app/form1.h"
+#include "form/form1.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -20,8 +22,9 @@ public:
     // Builds the window, runs its start-up and shows it, active.
     WindowDriver();
 
+    // The window object, for its test seams.
     Form1& form() { return form_; }
-    QWidget* window() const { return form_.window.widget(); }
+    QWidget* window() const { return form_.window().widget(); }
 
     template <class T = QWidget>
     T* find(const QString& name) const
@@ -40,6 +43,8 @@ public:
     void type(const QString& keys);
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     QWidget* focus() const;
+    // One tick of the window's clock, as its timer gives it.
+    void tick();
 
     QString text(const QString& name) const { return find<QLineEdit>(name)->text(); }
     // Caption of a label, button, option button or frame.
@@ -62,6 +67,14 @@ public:
     QString keysForSum() const;
     // Pastes through the box's own context menu, as a pupil with a mouse does.
     static void pasteThroughMenu(QLineEdit* box, const QString& text);
+
+    // Raw events, as a platform delivers them, for what QTest's key clicks
+    // cannot say: a key press and release carrying the given text (any 16-bit
+    // code, or the text X sends with a control chord), text committed by an
+    // input method, and text dropped with the mouse.
+    static void sendKey(QWidget* target, Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers = {});
+    static void commitFromInputMethod(QLineEdit* box, const QString& text);
+    static void dropOn(QLineEdit* box, const QString& text);
 
 private:
     Form1 form_;
