@@ -9,7 +9,8 @@ the ten, from /proc/PID/smaps_rollup:
       the processes that share it; the ten PSS add up to what they take;
   USS, unique set size: private pages only, what closing one window frees.
 The floor reference (the same first frame by plain Qt) is measured the same
-way beside it, and one window alone for the cost of the first pupil.
+way beside it. Any other process that maps Qt's libraries takes a share of
+their pages too and lowers the PSS: the run names those it finds.
 
 usage: bench/classroom.py BUILD_DIR [--windows N]
 """
@@ -31,8 +32,26 @@ def smaps_rollup(pid):
     return fields["Pss"], fields["Private_Clean"] + fields["Private_Dirty"]
 
 
+def other_qt_processes(own):
+    """Processes other than `own` that map Qt's core library."""
+    others = []
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit() or int(entry) in own:
+            continue
+        try:
+            with open(f"/proc/{entry}/maps") as maps:
+                if "libQt6Core" not in maps.read():
+                    continue
+            with open(f"/proc/{entry}/cmdline", "rb") as cmdline:
+                others.append(cmdline.read().split(b"\0")[0].decode(errors="replace"))
+        except OSError:
+            continue
+    return others
+
+
 def classroom(command, windows):
-    """Summed PSS and USS, in MiB, of `windows` copies open at once."""
+    """Summed PSS and USS, in MiB, of `windows` copies open at once, and the
+    other processes that shared Qt's libraries with them."""
     environment = dict(os.environ, QT_QPA_PLATFORM="offscreen")
     processes = [subprocess.Popen(command + ["--stay"], env=environment, text=True,
                                   stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
@@ -43,11 +62,12 @@ def classroom(command, windows):
                 sys.exit(f"{command[0]} ended before its first frame")
         time.sleep(1.5)
         sizes = [smaps_rollup(process.pid) for process in processes]
+        others = other_qt_processes({process.pid for process in processes})
     finally:
         for process in processes:
             process.kill()
             process.wait()
-    return sum(pss for pss, _ in sizes) / 1024.0, sum(uss for _, uss in sizes) / 1024.0
+    return sum(pss for pss, _ in sizes) / 1024.0, sum(uss for _, uss in sizes) / 1024.0, others
 
 
 def main():
@@ -60,14 +80,16 @@ def main():
         "program": [os.path.join(bench, "startup_probe")],
         "floor": [os.path.join(bench, "floor_probe")],
     }
-    print(f"offscreen, {arguments.windows} windows open at once against one alone; PSS and USS summed")
-    print(f"{'probe':<10}{'PSS, ' + str(arguments.windows):>14}{'USS, ' + str(arguments.windows):>14}"
-          f"{'PSS, one':>14}{'per more pupil (PSS)':>24}")
+    count = arguments.windows
+    print(f"offscreen, {count} windows open at once, their PSS and USS summed and per window")
+    print(f"{'probe':<10}{'PSS of ' + str(count):>14}{'USS of ' + str(count):>14}{'PSS each':>14}{'USS each':>14}")
+    sharers = set()
     for name, command in probes.items():
-        pss, uss = classroom(command, arguments.windows)
-        alone, _ = classroom(command, 1)
-        more = (pss - alone) / (arguments.windows - 1) if arguments.windows > 1 else alone
-        print(f"{name:<10}{pss:>10.1f} MiB{uss:>10.1f} MiB{alone:>10.1f} MiB{more:>20.1f} MiB")
+        pss, uss, others = classroom(command, count)
+        sharers.update(others)
+        print(f"{name:<10}{pss:>10.1f} MiB{uss:>10.1f} MiB{pss / count:>10.1f} MiB{uss / count:>10.1f} MiB")
+    if sharers:
+        print(f"(other processes shared Qt's libraries and lowered the PSS: {', '.join(sorted(sharers))})")
 
 
 if __name__ == "__main__":
