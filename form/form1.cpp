@@ -3,11 +3,23 @@
 #include "form/form1.h"
 
 #include "exercise/key_codes.h"
+#include "lang/descriptions.h"
+
+#include <QLocale>
 
 namespace addizione {
 
 // The controls are bound where they are declared.
-Form1::Form1() { connectEvents(); }
+Form1::Form1()
+{
+    connectEvents();
+    describeControlsIn(lang::languageOf(QLocale::system()));
+}
+
+void Form1::describeControlsIn(const lang::LanguageTable& language)
+{
+    window_.describe([&language](const QString& english) { return lang::describedIn(language, english); });
+}
 
 void Form1::start()
 {

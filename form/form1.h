@@ -153,6 +153,8 @@ private:
     void readAddends();                 // firstAddend, secondAddend and sum from the boxes
     void sendBackTo(ui::TextBox& addend, ui::TextBox& next, void (Form1::*prompt)());
     void loadLanguage(const lang::LanguageTable& table);
+    // What a screen reader calls the controls without a caption, in that language.
+    void describeControlsIn(const lang::LanguageTable& language);
     void showTimeOfDay();
     void drawProblem(Range range);
     void drawAddendInto(ui::TextBox& box, Range range);

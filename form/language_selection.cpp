@@ -61,6 +61,7 @@ void Form1::portogheSi()
 void Form1::loadLanguage(const lang::LanguageTable& table)
 {
     texts = lang::textsFor(table, lang::todayText());
+    describeControlsIn(table);
     giorno.setCaption(texts.dateText);  // the date label's only writer
 }
 

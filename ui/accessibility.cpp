@@ -4,8 +4,10 @@
 
 #include "ui/control_table.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QGroupBox>
 #include <QLabel>
 
 #include <algorithm>
@@ -86,8 +88,30 @@ void installSpeakingLabels()
     Q_UNUSED(installed);
 }
 
-void nameAfterCaption(QWidget& control, const QString& caption, const QString& description)
+namespace {
+// The control carries its description, for the adapters that rename it as
+// its caption changes.
+constexpr char descriptionProperty[] = "addizione-description";
+
+QString captionOf(const QWidget& control)
 {
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control))
+        return button->text();
+    if (const auto* frame = qobject_cast<const QGroupBox*>(&control))
+        return frame->title();
+    return {};  // a box's text is its value, not its name; a marker has none
+}
+}  // namespace
+
+void describe(QWidget& control, const QString& description)
+{
+    control.setProperty(descriptionProperty, description);
+    nameAfterCaption(control, captionOf(control));
+}
+
+void nameAfterCaption(QWidget& control, const QString& caption)
+{
+    const QString description = control.property(descriptionProperty).toString();
     if (description.isEmpty())
         return;
     // An empty accessible name lets Qt say the caption itself, as it changes.

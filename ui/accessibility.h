@@ -14,10 +14,15 @@ namespace addizione::ui::detail {
 // column) notifications to assistive technology; the first call does it.
 void installSpeakingLabels();
 
+// Gives a control the plain description a screen reader says while it shows
+// no caption ("First addend", "Check"), in the pupil's language, and names it
+// anew with the caption it shows now.
+void describe(QWidget& control, const QString& description);
+
 // Gives a control the name a screen reader says: its caption while it shows
-// one, otherwise its plain description from the control table ("First addend",
-// "Check"). A control with no description keeps Qt's own naming.
-void nameAfterCaption(QWidget& control, const QString& caption, const QString& description);
+// one, otherwise its description. A control with no description keeps Qt's
+// own naming.
+void nameAfterCaption(QWidget& control, const QString& caption);
 
 // Tells assistive technology that a label has just said something new to the
 // pupil; a hidden label, or a blank caption, says nothing.

@@ -68,7 +68,7 @@ constexpr std::array rows = std::to_array<ControlRow>({
     // Labels directly on the window.
     {"ora",           Label,           "",        8040, 480,  3255, 255,  " ",                 standard, standard, sansBold(9.75),    shown,  enabled,  "",                                  silent,  0},
     {"giorno",        Label,           "",        9480, 120,  2175, 255,  " ",                 standard, standard, sansBold(9.75),    shown,  enabled,  "",                                  silent,  0},
-    {"Label5",        AutoSizeLabel,   "",        2280, 0,    75,   360,  "",                  0xFFC0C0, standard, sans(13.5),        hidden, enabled,  "",                                  silent,  0},
+    {"Label5",        AutoSizeLabel,   "",        2280, 0,    75,   360,  "",                  0xFFC0C0, standard, sans(13.5),        hidden, enabled,  "",                                  speaks,  0},
     {"messGiusto",    AutoSizeLabel,   "",        2640, 4200, 75,   360,  "",                  0xC0C000, standard, sans(13.5),        hidden, enabled,  "",                                  speaks,  0},
     {"domande",       AutoSizeLabel,   "",        5880, 3720, 90,   300,  "",                  0xC0FFC0, standard, sansBold(12),      hidden, enabled,  "",                                  speaks,  0},
     {"errori",        AutoSizeLabel,   "",        4440, 3720, 60,   300,  "",                  0xC0FFC0, standard, sans(12),          hidden, enabled,  "",                                  speaks,  0},

@@ -45,7 +45,7 @@ void setVisibleKeepingFocusSafe(QWidget* widget, bool visible)
 void CommandButton::setCaption(const QString& caption)
 {
     button_->setText(caption);
-    detail::nameAfterCaption(*button_, caption, description_);
+    detail::nameAfterCaption(*button_, caption);
 }
 void CommandButton::setEnabled(bool enabled) { setEnabledKeepingFocusSafe(button_, enabled); }
 void CommandButton::onClick(std::function<void()> handler)
@@ -56,7 +56,7 @@ void CommandButton::onClick(std::function<void()> handler)
 void Frame::setCaption(const QString& caption)
 {
     frame_->setTitle(caption);
-    detail::nameAfterCaption(*frame_, caption, description_);
+    detail::nameAfterCaption(*frame_, caption);
 }
 void Frame::setVisible(bool visible) { setVisibleKeepingFocusSafe(frame_, visible); }
 
@@ -95,7 +95,7 @@ void TextBox::onClick(std::function<void()> handler) { box_->click = std::move(h
 void OptionButton::setCaption(const QString& caption)
 {
     option_->setText(caption);
-    detail::nameAfterCaption(*option_, caption, description_);
+    detail::nameAfterCaption(*option_, caption);
 }
 void OptionButton::setVisible(bool visible) { setVisibleKeepingFocusSafe(option_, visible); }
 void OptionButton::unselect()

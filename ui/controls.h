@@ -47,32 +47,25 @@ using KeyCode = std::int16_t;
 // for Backspace.
 inline constexpr KeyCode backspaceCode = 8;
 
-// The controls with a caption carry the description a screen reader says while
-// the caption is blank (see the control table).
 class CommandButton {
 public:
-    CommandButton(detail::CommandPushButton* button, QString description)
-        : button_(button), description_(std::move(description))
-    {
-    }
+    explicit CommandButton(detail::CommandPushButton* button) : button_(button) {}
     void setCaption(const QString& caption);
     void setEnabled(bool enabled);
     void onClick(std::function<void()> handler);
 
 private:
     detail::CommandPushButton* button_;
-    QString description_;
 };
 
 class Frame {
 public:
-    Frame(QGroupBox* frame, QString description) : frame_(frame), description_(std::move(description)) {}
+    explicit Frame(QGroupBox* frame) : frame_(frame) {}
     void setCaption(const QString& caption);
     void setVisible(bool visible);
 
 private:
     QGroupBox* frame_;
-    QString description_;
 };
 
 // A label of fixed size, or one that takes the size of its caption (auto-size);
@@ -110,7 +103,7 @@ private:
 
 class OptionButton {
 public:
-    OptionButton(QRadioButton* option, QString description) : option_(option), description_(std::move(description)) {}
+    explicit OptionButton(QRadioButton* option) : option_(option) {}
     void setCaption(const QString& caption);
     void setVisible(bool visible);
     void unselect();
@@ -118,7 +111,6 @@ public:
 
 private:
     QRadioButton* option_;
-    QString description_;
 };
 
 class PictureBox {

@@ -184,12 +184,10 @@ Window::Window() : window_(std::make_unique<QMainWindow>())
         widget->setObjectName(fromUtf8(row.name));
         objects_.emplace(row.name, widget);
         paint(*widget, row);
-        // A box's text is its value, not its name.
-        detail::nameAfterCaption(*widget, row.kind == Kind::TextBox ? QString() : fromUtf8(row.caption),
-                                 fromUtf8(row.description));
         if (row.font.face != Face::None)
             widget->setFont(fontFor(row.font));
         writeCaption(*widget, row);
+        detail::describe(*widget, fromUtf8(row.description));
         widget->setGeometry(pixelRect(row));
         widget->setEnabled(row.enabled);
         widget->setVisible(row.visible);
@@ -304,22 +302,27 @@ T* Window::bind(std::string_view name)
 // Every push button and line edit of the window is one of the ui subclasses.
 CommandButton Window::commandButton(std::string_view name)
 {
-    return {static_cast<detail::CommandPushButton*>(bind<QPushButton>(name)), fromUtf8(rowNamed(name).description)};
+    return CommandButton(static_cast<detail::CommandPushButton*>(bind<QPushButton>(name)));
 }
-Frame Window::frame(std::string_view name) { return {bind<QGroupBox>(name), fromUtf8(rowNamed(name).description)}; }
+Frame Window::frame(std::string_view name) { return Frame(bind<QGroupBox>(name)); }
 Label Window::label(std::string_view name)
 {
     const ControlRow& row = rowNamed(name);
     return {bind<QLabel>(name), row.kind == Kind::AutoSizeLabel, row.speaks};
 }
 TextBox Window::textBox(std::string_view name) { return TextBox(static_cast<detail::BoxEdit*>(bind<QLineEdit>(name))); }
-OptionButton Window::optionButton(std::string_view name)
-{
-    return {bind<QRadioButton>(name), fromUtf8(rowNamed(name).description)};
-}
+OptionButton Window::optionButton(std::string_view name) { return OptionButton(bind<QRadioButton>(name)); }
 PictureBox Window::pictureBox(std::string_view name) { return PictureBox(bind<QLabel>(name)); }
 Timer Window::timer(std::string_view name) { return Timer(bind<QTimer>(name)); }
 MenuItem Window::menuItem(std::string_view name) { return MenuItem(bind<QAction>(name)); }
+
+void Window::describe(const std::function<QString(const QString&)>& inPupilsLanguage)
+{
+    for (const ControlRow& row : controlTable()) {
+        if (!row.description.empty())
+            detail::describe(*find<QWidget>(row.name), inPupilsLanguage(fromUtf8(row.description)));
+    }
+}
 
 std::vector<std::string_view> Window::unboundControls() const
 {

@@ -7,6 +7,7 @@
 #include "ui/control_table.h"
 #include "ui/controls.h"
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string_view>
@@ -51,6 +52,11 @@ public:
     PictureBox pictureBox(std::string_view name);
     Timer timer(std::string_view name);
     MenuItem menuItem(std::string_view name);
+
+    // Says the control table's descriptions (the names of controls that show
+    // no caption) to assistive technology in the pupil's language: the given
+    // function turns each English description into it.
+    void describe(const std::function<QString(const QString&)>& inPupilsLanguage);
 
     // The rows of the control and menu tables that no adapter was made for.
     std::vector<std::string_view> unboundControls() const;

@@ -8,6 +8,8 @@
 #include "window_driver.h"
 
 #include <QAccessible>
+#include <QHash>
+#include <QLocale>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QTest>
@@ -28,12 +30,12 @@ struct Reachable {
 // Every control the Tab key or the mouse can give the focus to.
 // clang-format off
 const Reachable reachable[] = {
-    {"Text1",         QAccessible::EditableText, u"First addend",                     u"First addend"},
-    {"Text2",         QAccessible::EditableText, u"Second addend",                    u"Second addend"},
-    {"Text3",         QAccessible::EditableText, u"Result",                           u"Result"},
-    {"Picture1(0)",   QAccessible::Graphic,      u"Next box: first addend",           u"Next box: first addend"},
-    {"Picture1(1)",   QAccessible::Graphic,      u"Next box: second addend",          u"Next box: second addend"},
-    {"Picture1(2)",   QAccessible::Graphic,      u"Next box: result",                 u"Next box: result"},
+    {"Text1",         QAccessible::EditableText, u"First addend",                     u"Primo addendo"},
+    {"Text2",         QAccessible::EditableText, u"Second addend",                    u"Secondo addendo"},
+    {"Text3",         QAccessible::EditableText, u"Result",                           u"Risultato"},
+    {"Picture1(0)",   QAccessible::Graphic,      u"Next box: first addend",           u"Ora il primo addendo"},
+    {"Picture1(1)",   QAccessible::Graphic,      u"Next box: second addend",          u"Ora il secondo addendo"},
+    {"Picture1(2)",   QAccessible::Graphic,      u"Next box: result",                 u"Ora il risultato"},
     {"pulisci",       QAccessible::Button,       u"Clean",                            u"Pulisci"},
     {"controlla",     QAccessible::Button,       u"Check",                            u"Controlla"},
     {"esegui",        QAccessible::Button,       u"Execute",                          u"Esegui"},
@@ -114,6 +116,44 @@ private slots:
             names << menu->child(i)->text(QAccessible::Name);
         }
         QCOMPARE(names, (QStringList{"Italiano", "Français", "English", "Español", "Portuguese"}));
+    }
+
+    // The controls without a caption are named in the language chosen, from
+    // the panel or from the menu bar later on.
+    void descriptionsFollowTheLanguageChosen()
+    {
+        driver->chooseLanguage(QStringLiteral("CmdEspañol"));
+        QCOMPARE(nameOf(QStringLiteral("Text1")), QStringLiteral("Primer sumando"));
+        const struct {
+            const char* menuItem;
+            const char16_t* result;
+            const char16_t* nextResult;
+        } languages[] = {
+            {"italiano", u"Risultato", u"Ora il risultato"},    {"francais", u"Résultat", u"À toi : le résultat"},
+            {"English", u"Result", u"Next box: result"},        {"Spagnolo", u"Resultado", u"Ahora el resultado"},
+            {"portoghese", u"Resultado", u"Agora o resultado"},
+        };
+        for (const auto& language : languages) {
+            driver->clickMenu(QString::fromUtf8(language.menuItem));
+            QCOMPARE(nameOf(QStringLiteral("Text3")), QString::fromUtf16(language.result));
+            QCOMPARE(nameOf(QStringLiteral("Picture1(2)")), QString::fromUtf16(language.nextResult));
+        }
+    }
+
+    // Before any choice the window speaks the system's language where it is
+    // one of the five, English otherwise (ctest runs this under French too).
+    void descriptionsBeforeAChoiceFollowTheSystemLocale()
+    {
+        const QHash<QLocale::Language, QString> firstAddend = {
+            {QLocale::Italian, QStringLiteral("Primo addendo")},
+            {QLocale::French, QStringLiteral("Premier nombre")},
+            {QLocale::Spanish, QStringLiteral("Primer sumando")},
+            {QLocale::Portuguese, QStringLiteral("Primeira parcela")},
+        };
+        const QString expected = firstAddend.value(QLocale::system().language(), QStringLiteral("First addend"));
+        QCOMPARE(nameOf(QStringLiteral("Text1")), expected);
+        if (qEnvironmentVariable("LC_ALL").startsWith(u"fr"))
+            QCOMPARE(expected, QStringLiteral("Premier nombre"));
     }
 
     // A blank caption falls back to the description; a real one wins again.
