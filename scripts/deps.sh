@@ -6,10 +6,10 @@ addizione_packages=(
   cmake g++ make pkgconf clang-format
   qt6-base-dev
   libbenchmark-dev
-  fonts-liberation fonts-dejavu-core
+  fonts-liberation fonts-dejavu-core fonts-go fontconfig
   xvfb xauth openbox x11-utils
   desktop-file-utils appstream dpkg-dev file
-  at-spi2-core dbus-daemon dbus-bin
+  at-spi2-core dbus-daemon dbus-bin orca xdotool
   python3
 )
 

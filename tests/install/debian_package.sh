@@ -2,11 +2,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from the build folder and checks that it holds the
 # installed files under /usr and depends on the Qt runtime it needs, found by
-# dpkg-shlibdeps, and on the platform plugins that open the window.
-# Usage: debian_package.sh BUILD_DIR APP_ID
+# dpkg-shlibdeps, on the platform plugins that open the window, and on the
+# faces the layout was drawn for.
+# Usage: debian_package.sh BUILD_DIR APP_ID VERSION
 set -euo pipefail
 build=$1
 id=$2
+version=$3
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
@@ -28,10 +30,12 @@ for path in ./usr/bin/addizione \
 done
 
 depends=$(dpkg-deb --field "$deb" Depends)
-for package in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins; do
+for package in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-liberation fonts-dejavu-core; do
   grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
 [ "$(dpkg-deb --field "$deb" Package)" = addizione ] || fail "the package is not named addizione"
+[ "$(dpkg-deb --field "$deb" Version)" = "$version" ] ||
+  fail "the package's version is $(dpkg-deb --field "$deb" Version), not the project's $version"
 
 [ "$failures" -eq 0 ] && echo "$(basename "$deb"): all checks passed"
 exit "$failures"

@@ -4,10 +4,11 @@
 # for a packager, and checks what a desktop finds there: a launcher that runs
 # the installed executable and names an installed icon, metadata that points at
 # that launcher, and both accepted by the freedesktop validators.
-# Usage: installed_files.sh BUILD_DIR APP_ID
+# Usage: installed_files.sh BUILD_DIR APP_ID VERSION
 set -euo pipefail
 build=$1
 id=$2
+version=$3
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 
@@ -26,7 +27,13 @@ done
 [ -x "$stage/bin/addizione" ] || fail "bin/addizione is not executable"
 
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the launcher"
-appstreamcli validate --no-net --strict "$metainfo" || fail "appstreamcli rejects the metadata"
+# Pedantic hints too (an id with capitals is one): they do not change the exit
+# status, so any issue line printed fails the check.
+if ! report=$(appstreamcli validate --pedantic --no-net --strict "$metainfo") ||
+  grep -qE '^[EWIP]: ' <<<"$report"; then
+  echo "$report"
+  fail "appstreamcli does not pass the metadata cleanly, pedantic hints included"
+fi
 
 key() { sed -n "s/^$1=//p" "$desktop"; }
 [ "$(key Exec)" = addizione ] || fail "the launcher runs '$(key Exec)', not addizione"
@@ -37,6 +44,21 @@ grep -q "<id>$id</id>" "$metainfo" || fail "the metadata's id is not $id"
 grep -q "<project_license>GPL-3.0-or-later</project_license>" "$metainfo" ||
   fail "the metadata does not give the licence GPL-3.0-or-later"
 grep -qx "License: GPL-3.0-or-later" "$copyright" || fail "the copyright file does not give GPL-3.0-or-later"
+
+# The newest release, listed first, is the project's version, with a date.
+newest=$(grep -m1 "<release " "$metainfo" || true)
+grep -qE "<release version=\"${version//./\\.}\" date=\"[0-9]{4}-[0-9]{2}-[0-9]{2}\"/>" <<<"$newest" ||
+  fail "the newest release is not version $version with a date: ${newest:-none}"
+
+# A children's program states its content rating: nothing violent, nothing to
+# buy, no advertising, no contact with anyone, nothing about the pupil shared.
+grep -q '<content_rating type="oars-1.1">' "$metainfo" || fail "the metadata has no oars-1.1 content rating"
+for attribute in violence-cartoon violence-fantasy violence-realistic violence-bloodshed violence-sexual \
+                 money-purchasing money-advertising money-gambling \
+                 social-chat social-audio social-contacts social-info social-location; do
+  grep -q "<content_attribute id=\"$attribute\">none</content_attribute>" "$metainfo" ||
+    fail "the content rating does not state $attribute as none"
+done
 
 [ "$failures" -eq 0 ] && echo "installed files: all checks passed"
 exit "$failures"

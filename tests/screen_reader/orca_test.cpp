@@ -1,0 +1,276 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a real screen reader says to a pupil who cannot see the window: Orca,
+// run beside the program by with_orca.sh, writes every line it would speak to
+// its log. A whole problem is worked with the keyboard alone, as X sends the
+// keys: a language from the panel, the computer's numbers within 20, the sum
+// digit by digit and Check; a wrong answer and Execute; then the pupil's own
+// numbers, with a first addend of 0 sent back by a click in the second box.
+
+#include "window_driver.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <memory>
+
+using addizione::testing::WindowDriver;
+
+namespace {
+
+constexpr int sayMs = 30000;  // Orca works through a language choice's relabelling in seconds
+
+// The lines Orca has spoken, read from its log as it grows.
+class Speech {
+public:
+    explicit Speech(const QString& path) : log_(path) {}
+
+    // Waits until Orca has said something that contains 'fragment' (blanks
+    // simplified), and returns whether it did. Lines heard on the way are kept.
+    bool waitFor(const QString& fragment, int ms = sayMs)
+    {
+        const QString wanted = fragment.simplified();
+        QElapsedTimer timer;
+        timer.start();
+        do {
+            read();
+            for (qsizetype i = searched_; i < heard_.size(); ++i) {
+                if (heard_[i].contains(wanted)) {
+                    searched_ = i + 1;
+                    return true;
+                }
+            }
+            QTest::qWait(50);
+        } while (timer.elapsed() < ms);
+        return false;
+    }
+
+    // Everything heard since the last look, as lines; marks them as searched.
+    QStringList fresh()
+    {
+        read();
+        const QStringList lines = heard_.mid(searched_);
+        searched_ = heard_.size();
+        return lines;
+    }
+
+    QString all() const { return heard_.join(QStringLiteral(" | ")); }
+
+private:
+    void read()
+    {
+        if (!log_.isOpen() && !log_.open(QIODevice::ReadOnly))
+            return;
+        static const QRegularExpression spoken(QStringLiteral("SPEECH OUTPUT: '(.*)'\\s*\\{"));
+        pending_ += log_.readAll();
+        qsizetype end;
+        while ((end = pending_.indexOf('\n')) >= 0) {
+            const QString line = QString::fromUtf8(pending_.left(end));
+            pending_.remove(0, end + 1);
+            const auto match = spoken.match(line);
+            if (match.hasMatch())
+                heard_ << match.captured(1).simplified();
+        }
+    }
+
+    QFile log_;
+    QByteArray pending_;
+    QStringList heard_;
+    qsizetype searched_ = 0;
+};
+
+// One key as X sends it, to the window with the keyboard focus.
+void press(const QString& key)
+{
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("key"), key});
+    xdotool.waitForFinished(5000);
+}
+
+QString accessibleName(QWidget* widget)
+{
+    QAccessibleInterface* control = widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+    return control ? control->text(QAccessible::Name) : QString();
+}
+
+}  // namespace
+
+class OrcaTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Speech> speech;
+    std::unique_ptr<WindowDriver> driver;
+
+    // Presses a key and waits for Orca to say 'fragment'.
+    bool pressAndHear(const QString& key, const QString& fragment)
+    {
+        press(key);
+        return speech->waitFor(fragment);
+    }
+
+    // Tab, as often as it takes, until the control named 'name' has the
+    // focus; each control reached is waited for until Orca has named it, so
+    // that no key runs ahead of what the pupil hears.
+    bool tabTo(const QString& name)
+    {
+        for (int tab = 0; tab < 25; ++tab) {
+            QWidget* before = QApplication::focusWidget();
+            press(QStringLiteral("Tab"));
+            // X hands the key over in its own time.
+            if (!QTest::qWaitFor([&] { return QApplication::focusWidget() != before; }, 2000))
+                continue;
+            const QString focusName = accessibleName(QApplication::focusWidget());
+            if (focusName.trimmed().isEmpty())
+                continue;
+            if (!speech->waitFor(focusName))
+                return false;
+            if (focusName.contains(name))
+                return true;
+        }
+        return false;
+    }
+
+    void typeKeys(const QString& keys)
+    {
+        for (const QChar key : keys)
+            press(QString(key));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        const QString log = qEnvironmentVariable("ADDIZIONE_ORCA_LOG");
+        if (log.isEmpty())
+            QSKIP("run through with_orca.sh, beside Orca");
+        speech = std::make_unique<Speech>(log);
+        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
+    }
+
+    void aWholeProblemIsSpoken_data()
+    {
+        QTest::addColumn<QString>("language");     // the panel's button, as Orca names it
+        QTest::addColumn<QString>("hint");         // said once the language is chosen
+        QTest::addColumn<QString>("pupilOption");  // the pupil's own numbers
+        QTest::addColumn<QString>("computerOption");
+        QTest::addColumn<QString>("within1000");
+        QTest::addColumn<QString>("within20");
+        QTest::addColumn<QString>("writeResult");
+        QTest::addColumn<QString>("nowCheck");
+        QTest::addColumn<QString>("check");
+        QTest::addColumn<QString>("questions");
+        QTest::addColumn<QString>("right");
+        QTest::addColumn<QString>("wrong");
+        QTest::addColumn<QString>("mistakes");
+        QTest::addColumn<QString>("execute");
+        QTest::addColumn<QString>("sumIs");
+        QTest::addColumn<QString>("writeFirst");
+        QTest::addColumn<QString>("firstBox");
+
+        // clang-format off
+        QTest::newRow("Italian") << "Italiano" << "I numeri li scegli tu oppure il computer"
+                                 << "Scelgo io" << "Sceglie il pc" << "Entro 1000" << "Entro 20"
+                                 << "Scrivi il risultato" << "ora controlla" << "Controlla"
+                                 << "Domande" << "L'operazione era giusta:"
+                                 << "Non va bene, riprova oppure clicca su Esegui" << "Errori"
+                                 << "Esegui" << QString::fromUtf8("La somma è")
+                                 << "Scrivi il primo addendo" << "Primo addendo";
+        QTest::newRow("English") << "English" << "Choose the numbers or let the computer do it" << "I choose"
+                                 << "The pc chooses" << "Within 1000" << "Within 20" << "Write the result"
+                                 << "Now check" << "Check" << "Questions" << "The operation was right:"
+                                 << "That's not right, try again or click Execute" << "Mistakes" << "Execute"
+                                 << "The sum is:" << "Write the first addendum" << "First addend";
+        // clang-format on
+    }
+
+    void aWholeProblemIsSpoken()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, hint);
+        QFETCH(QString, pupilOption);
+        QFETCH(QString, computerOption);
+        QFETCH(QString, within1000);
+        QFETCH(QString, within20);
+        QFETCH(QString, writeResult);
+        QFETCH(QString, nowCheck);
+        QFETCH(QString, check);
+        QFETCH(QString, questions);
+        QFETCH(QString, right);
+        QFETCH(QString, wrong);
+        QFETCH(QString, mistakes);
+        QFETCH(QString, execute);
+        QFETCH(QString, sumIs);
+        QFETCH(QString, writeFirst);
+        QFETCH(QString, firstBox);
+
+        driver = std::make_unique<WindowDriver>();
+        const auto failed = [&](const char* step) {
+            return QStringLiteral("%1; Orca said: %2").arg(QLatin1String(step), speech->all()).toUtf8();
+        };
+
+        // Orca has taken in the new window once it names the control with
+        // the focus (Clean, behind the language panel).
+        QVERIFY2(speech->waitFor(QStringLiteral("push button"), 30000), failed("the window").constData());
+
+        // A language from the panel; the hint leads on.
+        QVERIFY2(tabTo(language), failed("the language button").constData());
+        QVERIFY2(pressAndHear(QStringLiteral("space"), hint), failed("the hint").constData());
+
+        // The computer's numbers within 20.
+        QVERIFY2(tabTo(pupilOption), failed("the Choice panel").constData());
+        QVERIFY2(pressAndHear(QStringLiteral("Down"), computerOption), failed("the computer's option").constData());
+        press(QStringLiteral("space"));
+        QTRY_VERIFY(driver->selected(QStringLiteral("computer")));
+        QVERIFY2(tabTo(within1000), failed("the range panel").constData());
+        QVERIFY2(pressAndHear(QStringLiteral("Up"), QStringLiteral("100")), failed("within 100").constData());
+        QVERIFY2(pressAndHear(QStringLiteral("Up"), within20), failed("within 20").constData());
+        QVERIFY2(pressAndHear(QStringLiteral("space"), writeResult), failed("the result prompt").constData());
+
+        // The sum, digit by digit, and Check.
+        const QString first = driver->text(QStringLiteral("Text1"));
+        const QString second = driver->text(QStringLiteral("Text2"));
+        const int sum = first.toInt() + second.toInt();
+        typeKeys(driver->keysForSum());
+        QVERIFY2(speech->waitFor(nowCheck), failed("the prompt to check").constData());
+        QVERIFY2(tabTo(check), failed("Check").constData());
+        press(QStringLiteral("space"));
+        QVERIFY2(speech->waitFor(questions + QStringLiteral(" 1")), failed("the question count").constData());
+        QVERIFY2(speech->waitFor(QStringLiteral("%1 %2 + %3 = %4").arg(right, first, second).arg(sum)),
+                 failed("the praise").constData());
+
+        // A wrong answer on a new draw within 20, and Execute. Tab reaches
+        // the range panel at the range chosen last.
+        QVERIFY2(tabTo(within20), failed("the range panel again").constData());
+        press(QStringLiteral("space"));
+        QVERIFY2(speech->waitFor(writeResult), failed("the result prompt again").constData());
+        const int wrongSum =
+            driver->text(QStringLiteral("Text1")).toInt() + driver->text(QStringLiteral("Text2")).toInt();
+        typeKeys(QStringLiteral("0"));
+        QVERIFY2(tabTo(check), failed("Check again").constData());
+        press(QStringLiteral("space"));
+        QVERIFY2(speech->waitFor(mistakes + QStringLiteral(" 1")), failed("the error count").constData());
+        QVERIFY2(speech->waitFor(questions + QStringLiteral(" 2")), failed("the question count").constData());
+        QVERIFY2(speech->waitFor(wrong), failed("the wrong-answer message").constData());
+        QVERIFY2(tabTo(execute), failed("Execute").constData());
+        QVERIFY2(pressAndHear(QStringLiteral("space"), QStringLiteral("%1 %2").arg(sumIs).arg(wrongSum)),
+                 failed("the sum").constData());
+
+        // The pupil's own numbers: a first addend of 0 is sent back by a click
+        // in the second box, and the pupil hears where they are.
+        QVERIFY2(tabTo(computerOption), failed("the Choice panel again").constData());
+        QVERIFY2(pressAndHear(QStringLiteral("Up"), pupilOption), failed("the pupil's option").constData());
+        QVERIFY2(pressAndHear(QStringLiteral("space"), writeFirst), failed("the first prompt").constData());
+        typeKeys(QStringLiteral("0"));
+        QTRY_COMPARE(driver->text(QStringLiteral("Text1")), QStringLiteral("0"));  // X has handed the key over
+        QTRY_VERIFY(driver->enabled(QStringLiteral("Text2")));
+        driver->click(QStringLiteral("Text2"));
+        QVERIFY2(speech->waitFor(firstBox), failed("the first box, sent back").constData());
+    }
+
+    void cleanup() { driver.reset(); }
+};
+
+QTEST_MAIN(OrcaTest)
+#include "orca_test.moc"
