@@ -8,9 +8,9 @@
 
 namespace addizione::ui::detail {
 
-MarkerLabel::MarkerLabel(QWidget* parent) : QLabel(parent)
+MarkerLabel::MarkerLabel(const QPixmap& arrow, QWidget* parent) : QLabel(parent)
 {
-    setPixmap(markerPicture(devicePixelRatioF()));
+    setPixmap(arrow);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
@@ -43,14 +44,13 @@ QRect pixelRect(const ControlRow& row)
 // The layout was drawn for MS Sans Serif and Verdana at 96 dpi. Liberation Sans
 // has Arial's metrics, close to the proportions the boxes were sized for; sizes
 // are set in pixels so that the captions fit whatever dpi the screen reports.
+// One family and its style hint: where the family is missing, fontconfig's own
+// aliases and its sans-serif default stand in, and every further family of a
+// list would cost a fallback query at start-up.
 QFont fontFor(const Font& font)
 {
-    QFont qfont;
+    QFont qfont(font.face == Face::Verdana ? QStringLiteral("DejaVu Sans") : QStringLiteral("Liberation Sans"));
     qfont.setStyleHint(QFont::SansSerif);
-    if (font.face == Face::Verdana)
-        qfont.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Verdana")});
-    else
-        qfont.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Helvetica")});
     qfont.setPixelSize(int(std::lround(font.points * 96.0 / 72.0)));
     qfont.setBold(font.bold);
     qfont.setItalic(font.italic);
@@ -71,8 +71,9 @@ void paint(QWidget& widget, const ControlRow& row)
     widget.setPalette(palette);
 }
 
-// The widget of one row, bare: its caption comes once it has its font.
-QWidget* createWidget(const ControlRow& row, QWidget* parent)
+// The widget of one row, bare: its caption comes once it has its font. The
+// picture boxes share one arrow.
+QWidget* createWidget(const ControlRow& row, QWidget* parent, const QPixmap& arrow)
 {
     switch (row.kind) {
     case Kind::Frame: return new detail::FramePanel(parent);
@@ -104,7 +105,7 @@ QWidget* createWidget(const ControlRow& row, QWidget* parent)
         return option;
     }
     case Kind::PictureBox: {
-        auto* picture = new detail::MarkerLabel(parent);
+        auto* picture = new detail::MarkerLabel(arrow, parent);
         picture->setFocusPolicy(Qt::StrongFocus);  // a tab stop, as the tab order lists it
         return picture;
     }
@@ -166,18 +167,22 @@ Window::Window() : window_(std::make_unique<QMainWindow>())
     for (const MenuRow& menu : menuTable()) {
         QAction* item = window_->menuBar()->addAction(fromUtf8(menu.caption));
         item->setObjectName(fromUtf8(menu.name));
+        objects_.emplace(menu.name, item);
     }
 
+    const QPixmap arrow = markerPicture(client->devicePixelRatioF());
     const auto rows = controlTable();
     for (const ControlRow& row : rows) {
         QWidget* parent = row.container.empty() ? client : find<QWidget>(row.container);
         if (row.kind == Kind::Timer) {
             auto* timer = new QTimer(window_.get());
             timer->setObjectName(fromUtf8(row.name));
+            objects_.emplace(row.name, timer);
             continue;
         }
-        QWidget* widget = createWidget(row, parent);
+        QWidget* widget = createWidget(row, parent, arrow);
         widget->setObjectName(fromUtf8(row.name));
+        objects_.emplace(row.name, widget);
         paint(*widget, row);
         if (row.font.face != Face::None)
             widget->setFont(fontFor(row.font));
@@ -205,7 +210,8 @@ Window::~Window() = default;
 template <class T>
 T* Window::find(std::string_view name) const
 {
-    T* object = window_->findChild<T*>(fromUtf8(name));
+    const auto named = objects_.find(name);
+    T* object = named == objects_.end() ? nullptr : qobject_cast<T*>(named->second);
     if (!object)
         throw std::logic_error("no control named " + std::string(name));
     return object;

@@ -11,9 +11,11 @@
 #include <memory>
 #include <set>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class QMainWindow;
+class QObject;
 class QWidget;
 
 namespace addizione::ui {
@@ -71,6 +73,9 @@ private:
     void placeChanged();
 
     std::unique_ptr<QMainWindow> window_;
+    // Every control, timer and menu item by its name in the tables, filled as
+    // the window is built: one look-up instead of a walk through the children.
+    std::unordered_map<std::string_view, QObject*> objects_;
     std::set<std::string_view> bound_;
     Twips left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     bool placed_ = false;  // a place or size was given; else Qt's own stand
