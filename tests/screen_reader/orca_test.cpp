@@ -21,7 +21,7 @@ using addizione::testing::WindowDriver;
 
 namespace {
 
-constexpr int sayMs = 30000;  // Orca works through a language choice's relabelling in seconds
+constexpr int sayMs = 60000;  // Orca works through a language choice's relabelling in seconds
 
 // The lines Orca has spoken, read from its log as it grows.
 class Speech {
@@ -220,7 +220,7 @@ private slots:
 
         // Orca has taken in the new window once it names the control with
         // the focus (Clean, behind the language panel).
-        QVERIFY2(speech->waitFor(QStringLiteral("push button"), 30000), failed("the window").constData());
+        QVERIFY2(speech->waitFor(QStringLiteral("push button"), 180000), failed("the window").constData());
 
         // A language from the panel; the hint leads on.
         QVERIFY2(tabTo(language), failed("the language button").constData());

@@ -35,9 +35,33 @@ fi
 workdir=$ADDIZIONE_ORCA_SESSION
 log="$workdir/orca.log"
 pids=()
+# The services the session bus started for this session, found by the address
+# they were started from (the accessibility registry among them).
+started_by_this_bus() {
+  local environ
+  for environ in /proc/[0-9]*/environ; do
+    if { tr '\0' '\n' <"$environ"; } 2>/dev/null | grep -qxF "DBUS_STARTER_ADDRESS=$DBUS_SESSION_BUS_ADDRESS"; then
+      environ=${environ%/environ}
+      echo "${environ#/proc/}"
+    fi
+  done
+}
+alive() {
+  local pid
+  for pid in "$@"; do kill -0 "$pid" 2>/dev/null && return 0; done
+  return 1
+}
+# Orca ignores a plain kill while it waits on the bus: last ones first, and
+# whatever is still there a moment later is killed outright.
 cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  local all=()
+  mapfile -t all < <(printf '%s\n' "${pids[@]}" | tac; started_by_this_bus)
+  kill "${all[@]}" 2>/dev/null || true
+  for _ in $(seq 20); do
+    alive "${all[@]}" || break
+    sleep 0.1
+  done
+  kill -9 "${all[@]}" 2>/dev/null || true
 }
 trap cleanup EXIT
 
