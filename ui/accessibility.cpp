@@ -122,13 +122,13 @@ void announce(QLabel& label)
 {
     // Said once the handler that wrote or showed it has run to its end, and
     // only if it still shows something then.
-    if (label.property("announcing").toBool())
+    if (label.property("announcementPending").toBool())
         return;
-    label.setProperty("announcing", true);
+    label.setProperty("announcementPending", true);
     QMetaObject::invokeMethod(
         &label,
         [&label] {
-            label.setProperty("announcing", false);
+            label.setProperty("announcementPending", false);
             if (!label.isVisible() || label.text().trimmed().isEmpty())
                 return;
             QAccessibleEvent alert(&label, QAccessible::Alert);

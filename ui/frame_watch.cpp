@@ -20,14 +20,13 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent*) override
     {
         // A reparenting window manager moves nothing Qt sees: the margins
         // turn up around the time the window is first exposed, whatever event
         // comes next. A request made before the manager has mapped its frame
         // may be overruled by its own placement, so both are waited for.
         // Until then each event costs one look at cached margins.
-        Q_UNUSED(event);
         const QWindow* native = window_.windowHandle();
         if (watched == &window_ && native && native->isExposed() && frameMargins(window_)) {
             window_.removeEventFilter(this);
