@@ -13,8 +13,9 @@ For one platform, in this order:
      same machine, medians quoted;
   3. the instructions to the first frame, counted by callgrind, which do not
      swing with the machine's load.
-Under Xvfb one server, started once with -noreset, serves the whole run: a
-server that resets when its last client leaves makes every launch wait for it.
+Under Xvfb one server, started once with -noreset by the session this script
+runs in, serves the whole run: a server that resets when its last client leaves
+makes every launch wait for it.
 
 usage: bench/startup.py BUILD_DIR [--platform offscreen|xvfb] [--runs N]
 Exits 1 when the first frames differ, after printing every figure.
@@ -28,7 +29,7 @@ import sys
 import tempfile
 import time
 
-XVFB_SCREEN = "1280x1024x24"
+XVFB_SCREEN = "1280x1024"
 
 
 def probes(build):
@@ -41,30 +42,19 @@ def probes(build):
     }
 
 
-@contextlib.contextmanager
 def platform_environment(platform):
-    """The environment the probes run in; under Xvfb, with its one server."""
+    """The environment the probes run in. Under Xvfb, the one server of the
+    session this script runs in (scripts/bench starts it with
+    tests/session/run_in_session.sh)."""
     environment = dict(os.environ)
     if platform == "offscreen":
         environment["QT_QPA_PLATFORM"] = "offscreen"
-        yield environment
-        return
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", XVFB_SCREEN, "-noreset", "-nolisten", "tcp"],
-        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    try:
-        with os.fdopen(read_end) as display:
-            number = display.readline().strip()
-        if not number:
-            sys.exit("Xvfb did not start")
-        environment["DISPLAY"] = ":" + number
-        environment["QT_QPA_PLATFORM"] = "xcb"
-        yield environment
-    finally:
-        server.terminate()
-        server.wait()
+        return environment
+    if not environment.get("DISPLAY"):
+        sys.exit("--platform xvfb runs inside a session: tests/session/run_in_session.sh "
+                 f"--screen {XVFB_SCREEN} -- {' '.join(sys.argv)}")
+    environment["QT_QPA_PLATFORM"] = "xcb"
+    return environment
 
 
 def run(command, environment):
@@ -139,24 +129,24 @@ def main():
     commands = probes(arguments.build)
 
     folder = tempfile.mkdtemp(prefix="addizione-frames-")
-    with platform_environment(arguments.platform) as environment:
-        size, mismatch = compare_frames(commands, environment, folder)
+    environment = platform_environment(arguments.platform)
+    size, mismatch = compare_frames(commands, environment, folder)
 
-        for command in commands.values():  # warm the caches once
-            run(command, environment)
-        times = {name: [] for name in commands}
-        memory = {name: [] for name in commands}
-        for _ in range(arguments.runs):
-            for name, command in commands.items():
-                ms, mib = run(command, environment)
-                times[name].append(ms)
-                memory[name].append(mib)
+    for command in commands.values():  # warm the caches once
+        run(command, environment)
+    times = {name: [] for name in commands}
+    memory = {name: [] for name in commands}
+    for _ in range(arguments.runs):
+        for name, command in commands.items():
+            ms, mib = run(command, environment)
+            times[name].append(ms)
+            memory[name].append(mib)
 
-        counts = {name: statistics.median(instructions(command, environment, folder)
-                                          for _ in range(arguments.counts))
-                  for name, command in commands.items()}
+    counts = {name: statistics.median(instructions(command, environment, folder)
+                                      for _ in range(arguments.counts))
+              for name, command in commands.items()}
 
-    screen = f"{XVFB_SCREEN.rsplit('x', 1)[0]} screen" if arguments.platform == "xvfb" else "its default screen"
+    screen = f"{XVFB_SCREEN} screen" if arguments.platform == "xvfb" else "its default screen"
     print(f"platform {arguments.platform} ({screen}, the program's window {size[0]}x{size[1]}), "
           f"{arguments.runs} interleaved runs of each probe, instructions the median of {arguments.counts} "
           f"callgrind runs")

@@ -7,9 +7,10 @@
 # fontconfig then finds some font but neither family.
 # Usage: with_substitute_fonts.sh PROGRAM [ARGUMENTS...]
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../session/session.sh"
 
-workdir=$(mktemp -d)
-trap 'rm -rf "$workdir"' EXIT
+session_begin
+workdir=$SESSION_DIR
 
 mapfile -t faces < <(dpkg -L fonts-go 2>/dev/null | grep -E '\.(ttf|otf)$' || true)
 [ ${#faces[@]} -gt 0 ] || { echo "fonts-go is not installed (scripts/deps.sh installs it)" >&2; exit 1; }

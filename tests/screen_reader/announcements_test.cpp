@@ -2,8 +2,9 @@
 
 // What a screen reader hears as the program speaks to the pupil: the prompts
 // beside the boxes, the praise of a right answer, the wrong-answer message and
-// the sum, each as it changes; and nothing from the other labels. Run through with_accessibility_bus.sh, so that Qt's
-// accessibility is active as under a real screen reader.
+// the sum, each as it changes; and nothing from the other labels. Run in a
+// session with the accessibility bus (run_in_session.sh --accessibility-bus),
+// so that Qt's accessibility is active as under a real screen reader.
 
 #include "window_driver.h"
 
@@ -80,7 +81,7 @@ private slots:
     {
         // Qt switches its accessibility on once the bus answers.
         QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(),
-                                  "Qt's accessibility is not active: run through with_accessibility_bus.sh", 10000);
+                                  "Qt's accessibility is not active: run in a session with --accessibility-bus", 10000);
         bridge = QAccessible::installUpdateHandler(&listen);
     }
     void cleanupTestCase() { QAccessible::installUpdateHandler(bridge); }

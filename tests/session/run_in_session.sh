@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Runs a program in a desktop session of its own (session.sh): an X server and
+# whatever else the options ask for; the program talks to it through Qt's xcb
+# platform. Every process of the session is ended when the program ends.
+# Usage: run_in_session.sh [--screen WIDTHxHEIGHT] [--window-manager NAME]
+#                          [--bus] [--accessibility-bus] [--] PROGRAM [ARGUMENTS...]
+#   --accessibility-bus implies --bus. Without --window-manager the program's
+#   windows stand bare on the screen.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
+
+screen=1280x800
+window_manager=
+bus=
+accessibility=
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --screen) screen=$2; shift 2 ;;
+    --window-manager) window_manager=$2; shift 2 ;;
+    --bus) bus=1; shift ;;
+    --accessibility-bus) bus=1; accessibility=1; shift ;;
+    --) shift; break ;;
+    -*) echo "run_in_session.sh: unknown option $1" >&2; exit 2 ;;
+    *) break ;;
+  esac
+done
+[ $# -gt 0 ] || { echo "usage: run_in_session.sh [OPTIONS] [--] PROGRAM [ARGUMENTS...]" >&2; exit 2; }
+
+session_begin
+session_xvfb "$screen"
+# The bus comes before the window manager, which then finds it as on a desktop.
+[ -z "$bus" ] || session_bus
+[ -z "$accessibility" ] || session_accessibility_bus
+[ -z "$window_manager" ] || session_window_manager "$window_manager"
+
+QT_QPA_PLATFORM=xcb "$@"

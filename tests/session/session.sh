@@ -1,0 +1,167 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Sourced by every runner that gives a program a desktop session of its own:
+# an X server, a window manager, a session bus, the accessibility bus. Each
+# piece is started on request, waited for within a bound, and ended by its
+# process id when the runner leaves, on failure too; so is every process that
+# the session's programs or its bus started, found by a mark in their
+# environment.
+#
+#   source tests/session/session.sh
+#   session_begin                      # work folder, runtime folder, clean-up
+#   session_xvfb [WIDTHxHEIGHT]        # Xvfb on a free display (default 1280x800), DISPLAY set
+#   session_window_manager NAME        # a window manager on that display (openbox)
+#   session_bus                        # a session bus, DBUS_SESSION_BUS_ADDRESS set
+#   session_accessibility_bus          # at-spi2-core's bus on it, switched on
+#   session_spawn NAME COMMAND...      # a background process of the session, output in NAME.log
+#   session_wait SECONDS WHAT TEST...  # polls TEST until it succeeds; fails naming WHAT
+#
+# After session_begin: SESSION_DIR is the session's own folder (removed at the
+# end), XDG_RUNTIME_DIR a private folder inside it, and SESSION_LOGS lists the
+# logs that a failing runner may print (session_print_logs).
+
+session_pids=()
+SESSION_LOGS=()
+
+session_begin() {
+  SESSION_DIR=$(mktemp -d "${TMPDIR:-/tmp}/addizione-session.XXXXXX")
+  export SESSION_DIR
+  # Every process started from here on carries the mark, and so does whatever
+  # those processes or the session bus start in turn.
+  export ADDIZIONE_SESSION_MARK="$SESSION_DIR"
+  export XDG_RUNTIME_DIR="$SESSION_DIR/runtime"
+  mkdir -m 0700 "$XDG_RUNTIME_DIR"
+  trap session_end EXIT
+  trap 'exit 130' INT
+  trap 'exit 143' TERM
+}
+
+# The session's processes: those started here, last ones first, then any other
+# that carries the mark (services the bus started, children of children).
+session_marked_pids() {
+  local environ pid
+  for environ in /proc/[0-9]*/environ; do
+    pid=${environ#/proc/}
+    pid=${pid%/environ}
+    [ "$pid" = "$$" ] || [ "$pid" = "${BASHPID:-$$}" ] && continue
+    if { tr '\0' '\n' <"$environ"; } 2>/dev/null | grep -qxF "ADDIZIONE_SESSION_MARK=$SESSION_DIR"; then
+      echo "$pid"
+    fi
+  done
+}
+
+session_alive() {
+  local pid
+  for pid in "$@"; do kill -0 "$pid" 2>/dev/null && return 0; done
+  return 1
+}
+
+# Ends every process of the session: asked first, and whatever is still there
+# two seconds later (Orca ignores a plain kill while it waits on the bus) is
+# killed outright. Then the session's folder goes.
+session_end() {
+  local status=$?
+  [ -n "${SESSION_DIR:-}" ] || return "$status"
+  local all=()
+  mapfile -t all < <(printf '%s\n' "${session_pids[@]}" | tac; session_marked_pids)
+  if [ ${#all[@]} -gt 0 ]; then
+    kill "${all[@]}" 2>/dev/null || true
+    for _ in $(seq 20); do
+      session_alive "${all[@]}" || break
+      sleep 0.1
+    done
+    kill -9 "${all[@]}" 2>/dev/null || true
+  fi
+  rm -rf "$SESSION_DIR"
+  SESSION_DIR=
+  return "$status"
+}
+
+session_print_logs() {
+  local log
+  for log in "${SESSION_LOGS[@]}"; do
+    [ -s "$log" ] || continue
+    echo "--- $(basename "$log")" >&2
+    tail -n 40 "$log" >&2
+  done
+}
+
+# Starts COMMAND in the background with its output in SESSION_DIR/NAME.log;
+# its process id is in session_last_pid.
+session_spawn() {
+  local name=$1
+  shift
+  local log="$SESSION_DIR/$name.log"
+  SESSION_LOGS+=("$log")
+  "$@" >"$log" 2>&1 &
+  session_last_pid=$!
+  session_pids+=("$session_last_pid")
+}
+
+# Polls TEST every tenth of a second for at most SECONDS; fails with the
+# session's logs when it never succeeds.
+session_wait() {
+  local seconds=$1 what=$2
+  shift 2
+  local tries=$((seconds * 10))
+  for _ in $(seq "$tries"); do
+    "$@" >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  echo "$what did not come up within $seconds s" >&2
+  session_print_logs
+  return 1
+}
+
+session_xvfb() {
+  local screen=${1:-1280x800}
+  local display_file="$SESSION_DIR/display"
+  # Xvfb picks a free display and writes its number once it accepts clients.
+  SESSION_LOGS+=("$SESSION_DIR/xvfb.log")
+  Xvfb -displayfd 3 -screen 0 "${screen}x24" -noreset -nolisten tcp 3>"$display_file" >"$SESSION_DIR/xvfb.log" 2>&1 &
+  session_pids+=($!)
+  session_wait 10 Xvfb test -s "$display_file"
+  DISPLAY=":$(head -n1 "$display_file")"
+  export DISPLAY
+}
+
+session_has_ewmh_manager() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+
+# A window manager with its defaults, not a user's configuration.
+session_window_manager() {
+  local name=$1
+  mkdir -p "$SESSION_DIR/home"
+  case "$name" in
+    openbox)
+      session_spawn openbox env HOME="$SESSION_DIR/home" openbox --sm-disable
+      session_wait 10 openbox session_has_ewmh_manager
+      ;;
+    *)
+      echo "session.sh: no window manager named $name" >&2
+      return 1
+      ;;
+  esac
+}
+
+session_bus() {
+  local address_file="$SESSION_DIR/bus-address"
+  SESSION_LOGS+=("$SESSION_DIR/bus.log")
+  dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$address_file" >"$SESSION_DIR/bus.log" 2>&1 &
+  session_pids+=($!)
+  session_wait 10 "the session bus" test -s "$address_file"
+  DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$address_file")
+  export DBUS_SESSION_BUS_ADDRESS
+}
+
+session_has_accessibility_bus() {
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q "boolean true"
+}
+
+# at-spi2-core's accessibility bus, switched on as a screen reader switches it
+# on: Qt's bridge to assistive technology then becomes active.
+session_accessibility_bus() {
+  session_spawn accessibility-bus /usr/libexec/at-spi-bus-launcher --launch-immediately
+  session_wait 10 "the accessibility bus" session_has_accessibility_bus
+  dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
+    org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null
+}
