@@ -4,13 +4,14 @@
 
 #include "exercise/key_codes.h"
 #include "lang/descriptions.h"
+#include "lang/spoken_text.h"
 
 #include <QLocale>
 
 namespace addizione {
 
 // The controls are bound where they are declared.
-Form1::Form1()
+Form1::Form1(ui::ReadAloud readAloud) : window_(readAloud)
 {
     connectEvents();
     describeControlsIn(lang::languageOf(QLocale::system()));
@@ -19,6 +20,12 @@ Form1::Form1()
 void Form1::describeControlsIn(const lang::LanguageTable& language)
 {
     window_.describe([&language](const QString& english) { return lang::describedIn(language, english); });
+}
+
+void Form1::readAloudIn(const lang::LanguageTable& language)
+{
+    window_.readAloudIn(lang::languageCode(language),
+                        [table = &language](const QString& shown) { return lang::spokenText(*table, shown); });
 }
 
 void Form1::start()

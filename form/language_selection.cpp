@@ -62,6 +62,7 @@ void Form1::loadLanguage(const lang::LanguageTable& table)
 {
     texts = lang::textsFor(table, lang::todayText());
     describeControlsIn(table);
+    readAloudIn(table);
     giorno.setCaption(texts.dateText);  // the date label's only writer
 }
 

@@ -3,6 +3,7 @@
 #include "ui/accessibility.h"
 
 #include "ui/control_table.h"
+#include "ui/voice.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -118,7 +119,7 @@ void nameAfterCaption(QWidget& control, const QString& caption)
     control.setAccessibleName(caption.trimmed().isEmpty() ? description : QString());
 }
 
-void announce(QLabel& label)
+void announce(QLabel& label, Voice* voice)
 {
     // Said once the handler that wrote or showed it has run to its end, and
     // only if it still shows something then.
@@ -127,7 +128,7 @@ void announce(QLabel& label)
     label.setProperty("announcementPending", true);
     QMetaObject::invokeMethod(
         &label,
-        [&label] {
+        [&label, voice] {
             label.setProperty("announcementPending", false);
             if (!label.isVisible() || label.text().trimmed().isEmpty())
                 return;
@@ -139,6 +140,8 @@ void announce(QLabel& label)
             QAccessibleEvent show(&label, QAccessible::ObjectShow);
             QAccessible::updateAccessibility(&show);
             announcing = false;
+            if (voice)
+                voice->said(label.text());
         },
         Qt::QueuedConnection);
 }

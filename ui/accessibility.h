@@ -10,6 +10,8 @@ class QWidget;
 
 namespace addizione::ui::detail {
 
+class Voice;
+
 // Makes the labels that speak to the pupil (the control table's speaks
 // column) notifications to assistive technology; the first call does it.
 void installSpeakingLabels();
@@ -25,7 +27,8 @@ void describe(QWidget& control, const QString& description);
 void nameAfterCaption(QWidget& control, const QString& caption);
 
 // Tells assistive technology that a label has just said something new to the
-// pupil; a hidden label, or a blank caption, says nothing.
-void announce(QLabel& label);
+// pupil; a hidden label, or a blank caption, says nothing. When the window
+// reads aloud, its voice says it too, at the same moment.
+void announce(QLabel& label, Voice* voice = nullptr);
 
 }  // namespace addizione::ui::detail

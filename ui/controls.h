@@ -38,6 +38,7 @@ namespace addizione::ui {
 namespace detail {
 class BoxEdit;
 class CommandPushButton;
+class Voice;
 }  // namespace detail
 
 // A 16-bit character code as the key-press callbacks receive it.
@@ -70,10 +71,14 @@ private:
 
 // A label of fixed size, or one that takes the size of its caption (auto-size);
 // one that speaks to the pupil announces each new caption to assistive
-// technology while it is shown. The window decides, the handlers need not know.
+// technology while it is shown, and says it aloud through the window's voice
+// when the window reads aloud. The window decides, the handlers need not know.
 class Label {
 public:
-    Label(QLabel* label, bool autoSize, bool speaks = false) : label_(label), autoSize_(autoSize), speaks_(speaks) {}
+    Label(QLabel* label, bool autoSize, bool speaks = false, detail::Voice* voice = nullptr)
+        : label_(label), autoSize_(autoSize), speaks_(speaks), voice_(voice)
+    {
+    }
     void setCaption(const QString& caption);
     void setVisible(bool visible);
 
@@ -81,6 +86,7 @@ private:
     QLabel* label_;
     bool autoSize_;
     bool speaks_;
+    detail::Voice* voice_;  // the window's voice, while it reads aloud
 };
 
 class TextBox {

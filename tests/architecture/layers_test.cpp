@@ -3,11 +3,13 @@
 // The folders are layers, and an include runs only downwards:
 //
 //   app/ -> form/ -> ui/, lang/, exercise/
+//                    ui/ -> speech/
 //
 // app/ holds main.cpp, form/ the window object, ui/ the adapter over Qt
-// Widgets, lang/ and exercise/ the window-free logic. The three folders of the
-// bottom layer include nothing of each other. Tests and benchmarks stand above
-// everything but app/; the logic tests include the logic folders alone.
+// Widgets, lang/ and exercise/ the window-free logic, speech/ the speaker that
+// ui/ reads aloud with (the window object reaches it only through ui/). The
+// logic folders include nothing of each other. Tests and benchmarks stand
+// above everything but app/; the logic tests include the logic folders alone.
 
 #include <QDirIterator>
 #include <QFile>
@@ -25,15 +27,17 @@ const QString sourceDir = QStringLiteral(ADDIZIONE_SOURCE_DIR);
 const std::map<QString, QStringList> mayInclude = {
     {QStringLiteral("exercise"), {}},
     {QStringLiteral("lang"), {}},
-    {QStringLiteral("ui"), {}},
+    {QStringLiteral("speech"), {}},
+    {QStringLiteral("ui"), {QStringLiteral("speech")}},
     {QStringLiteral("form"), {QStringLiteral("ui"), QStringLiteral("lang"), QStringLiteral("exercise")}},
     {QStringLiteral("app"), {QStringLiteral("form")}},
     {QStringLiteral("tests/logic"), {QStringLiteral("lang"), QStringLiteral("exercise")}},
     {QStringLiteral("tests"),
-     {QStringLiteral("form"), QStringLiteral("ui"), QStringLiteral("lang"), QStringLiteral("exercise")}},
-    {QStringLiteral("bench"),
-     {QStringLiteral("tests/driver"), QStringLiteral("form"), QStringLiteral("ui"), QStringLiteral("lang"),
+     {QStringLiteral("form"), QStringLiteral("ui"), QStringLiteral("speech"), QStringLiteral("lang"),
       QStringLiteral("exercise")}},
+    {QStringLiteral("bench"),
+     {QStringLiteral("tests/driver"), QStringLiteral("form"), QStringLiteral("ui"), QStringLiteral("speech"),
+      QStringLiteral("lang"), QStringLiteral("exercise")}},
 };
 
 // The folder of mayInclude that rules a file: the longest that holds it.
@@ -85,6 +89,10 @@ private slots:
         QTest::newRow("a window test includes the window object") << "tests/window/x.cpp" << "form/form1.h" << true;
         QTest::newRow("a logic test includes the adapter") << "tests/logic/x_test.cpp" << "ui/controls.h" << false;
         QTest::newRow("a benchmark includes the driver") << "bench/x.cpp" << "tests/driver/window_driver.h" << true;
+        QTest::newRow("the adapter includes the speaker") << "ui/voice.h" << "speech/speaker.h" << true;
+        QTest::newRow("a handler includes the speaker") << "form/form1.cpp" << "speech/speaker.h" << false;
+        QTest::newRow("the speaker includes the adapter") << "speech/x.cpp" << "ui/controls.h" << false;
+        QTest::newRow("the speaker includes the logic") << "speech/x.cpp" << "lang/spoken_text.h" << false;
         // clang-format on
     }
 

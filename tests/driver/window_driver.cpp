@@ -20,7 +20,7 @@
 
 namespace addizione::testing {
 
-WindowDriver::WindowDriver()
+WindowDriver::WindowDriver(ui::ReadAloud readAloud) : form_(readAloud)
 {
     form_.start();
     if (!QTest::qWaitForWindowActive(window()))
