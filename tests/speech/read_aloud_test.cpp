@@ -18,6 +18,8 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include <QMutex>
+
 #include <memory>
 #include <vector>
 
@@ -42,7 +44,7 @@ class SaidFile {
 public:
     SaidFile() : file_(qEnvironmentVariable("ADDIZIONE_SPEECH_SAID")) {}
 
-    bool open() { return file_.open(QIODevice::ReadOnly); }
+    bool open() { return file_.isOpen() || (!file_.fileName().isEmpty() && file_.open(QIODevice::ReadOnly)); }
 
     // Everything said since the last call, once the service has been asked
     // for 'expected' lines or more, or after 'ms' milliseconds.
@@ -98,6 +100,54 @@ char* toString(const Speech& speech)
 }
 }  // namespace QTest
 
+// The program's messages on standard error about reading aloud, from any
+// thread; each also goes on to QtTest's own handler.
+class SilenceMessages {
+public:
+    SilenceMessages() { previous = qInstallMessageHandler(&record); }
+    ~SilenceMessages() { qInstallMessageHandler(previous); }
+    SilenceMessages(const SilenceMessages&) = delete;
+    SilenceMessages& operator=(const SilenceMessages&) = delete;
+
+    void clear()
+    {
+        const QMutexLocker lock(&mutex);
+        recorded.clear();
+    }
+
+    QStringList messages() const
+    {
+        const QMutexLocker lock(&mutex);
+        return recorded;
+    }
+
+    // Waits until at least one has come, or for 'ms' milliseconds.
+    QStringList waitForOne(int ms = 20000) const
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (messages().isEmpty() && timer.elapsed() < ms)
+            QTest::qWait(50);
+        return messages();
+    }
+
+private:
+    // Qt takes the handler as a plain function: what it records is this
+    // program's one list.
+    static void record(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (message.contains(u"cannot read aloud")) {
+            const QMutexLocker lock(&mutex);
+            recorded << message;
+        }
+        previous(type, context, message);
+    }
+
+    static inline QMutex mutex;
+    static inline QStringList recorded;
+    static inline QtMessageHandler previous = nullptr;
+};
+
 // What the voice of one language is asked to say through a problem.
 struct Words {
     QString hint, writeFirst, writeSecond, writeResult, nowCheck;
@@ -110,6 +160,7 @@ class ReadAloudTest : public QObject {
     Q_OBJECT
 
     SaidFile said;
+    std::unique_ptr<SilenceMessages> silence;  // from the start of each window
     std::unique_ptr<WindowDriver> driver;
 
     // Runs a step of the pupil's and returns what the service was asked to
@@ -122,11 +173,17 @@ class ReadAloudTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { QVERIFY2(said.open(), "run in a session with --speech-dispatcher"); }
+    // After QtTest's own handler, which it passes each message on to.
+    void initTestCase() { silence = std::make_unique<SilenceMessages>(); }
+    void cleanupTestCase() { silence.reset(); }
+
     void init()
     {
+        silence->clear();
         driver = std::make_unique<WindowDriver>(addizione::ui::ReadAloud::On);
-        QCOMPARE(said.next(0, 0), Speech{});  // a window that opens says nothing
+        // A window that opens says nothing.
+        if (said.open())
+            QCOMPARE(said.next(0, 0), Speech{});
     }
     void cleanup() { driver.reset(); }
 
@@ -165,6 +222,7 @@ private slots:
             QCOMPARE(after([&] { QTest::mouseMove(bar, bar->actionGeometry(item).center()); }, 1),
                      Speech{language.name});
         }
+        QCOMPARE(silence->messages(), QStringList{});
     }
 
     // A problem worked twice with the pupil's own numbers, 9 and 8: a wrong
@@ -233,6 +291,50 @@ private slots:
         QCOMPARE(after([&] { driver->click("Text3"), driver->type(driver->keysForSum()); }, 1), in({words.nowCheck}));
         QCOMPARE(after([&] { driver->click("controlla"); }, 4),
                  in({words.errorsOne, words.questionsTwo, words.praise, words.hint}));
+        QCOMPARE(silence->messages(), QStringList{});
+    }
+
+    // Run where the service has voices for every language but Portuguese
+    // (read_aloud_test_without_a_voice). Portuguese is not read aloud, and
+    // standard error says so once; the other languages are.
+    void aLanguageWithoutAVoiceIsNotReadAloud()
+    {
+        QVERIFY(said.open());
+        QWidget* portuguese = driver->find("cmdPortuguese");
+        QCOMPARE(after([&] { QTest::mouseMove(portuguese, portuguese->rect().center()); }, 0), Speech{});
+        QCOMPARE(after([&] { driver->click("cmdPortuguese"); }, 0), Speech{});
+        QCOMPARE(driver->caption("Label5"), u"Os números são escolhidos por ti ou pelo  computador"_s);
+        QCOMPARE(after([&] { driver->click("sceltamia"); }, 0), Speech{});
+        QCOMPARE(after([&] { driver->clickMenu("italiano"); }, 1),
+                 (Speech{{u"it"_s, u"I numeri li scegli tu oppure il computer"_s}}));
+        QCOMPARE(after([&] { driver->clickMenu("portoghese"); }, 0), Speech{});
+        const QStringList messages = silence->messages();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].contains(u"no voice for Portuguese"), qPrintable(messages[0]));
+    }
+
+    // Run with no speech service (read_aloud_test_without_a_service): the
+    // window works as it does without reading aloud, and standard error says
+    // once why it is silent.
+    void withoutASpeechServiceTheWindowWorksAsBefore()
+    {
+        driver->click("cmdItaliano");
+        driver->click("sceltamia");
+        driver->type("9");
+        driver->click("Text2");
+        driver->type("8");
+        driver->click("Text3");
+        driver->type(driver->keysForSum());
+        driver->click("controlla");
+        QCOMPARE(driver->caption("messGiusto"), u"L'operazione era giusta: 9 + 8 = 17"_s);
+        QCOMPARE(driver->caption("domande"), u"Domande 1"_s);
+        const QStringList messages = silence->waitForOne();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].contains(u"no speech service"), qPrintable(messages[0]));
+        // More to say brings no second message.
+        driver->clickMenu("francais");
+        QTest::qWait(1000);
+        QCOMPARE(silence->messages().size(), 1);
     }
 };
 
