@@ -21,6 +21,10 @@
 #include <memory>
 #include <optional>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace addizione::speech {
 
 namespace {
@@ -29,6 +33,28 @@ struct Utterance {
     QString text;
     QString language;
     bool name = false;
+};
+
+// Qt's speech-dispatcher engine, and speech-dispatcher's client library under
+// it, leave some of what they allocate while they connect unfreed (the list of
+// the service's output modules; the text of a failed connection's error),
+// which a leak checker would lay at this program's door.
+class ForeignAllocations {
+public:
+    ForeignAllocations()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan_disable();
+#endif
+    }
+    ~ForeignAllocations()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan_enable();
+#endif
+    }
+    ForeignAllocations(const ForeignAllocations&) = delete;
+    ForeignAllocations& operator=(const ForeignAllocations&) = delete;
 };
 
 void sayWhySilent(const QString& why)
@@ -53,17 +79,20 @@ public:
             silence(QStringLiteral("Qt has no speech-dispatcher engine (install qt6-speech-speechd-plugin)"));
             return;
         }
-        engine_ = std::make_unique<QTextToSpeech>(QStringLiteral("speechd"));
+        {
+            const ForeignAllocations connecting;
+            engine_ = std::make_unique<QTextToSpeech>(QStringLiteral("speechd"));
+        }
         // The engine also reports an error when the system's language has no
         // voice; only a failed connection leaves it without a service.
         if (engine_->errorReason() == QTextToSpeech::ErrorReason::Initialization) {
             silence(QStringLiteral("no speech service: %1 (install speech-dispatcher)").arg(engine_->errorString()));
-            engine_.reset();
+            dropEngine();
             return;
         }
         if (engine_->availableLocales().isEmpty()) {
             silence(QStringLiteral("the speech service has no voices (install speech-dispatcher-espeak-ng)"));
-            engine_.reset();
+            dropEngine();
             return;
         }
         connect(engine_.get(), &QTextToSpeech::stateChanged, this, &Voice::stateChanged);
@@ -87,11 +116,18 @@ public:
         waiting_.clear();
         if (engine_ && current_)
             engine_->stop();
-        engine_.reset();
+        dropEngine();
         QThread::currentThread()->quit();
     }
 
 private:
+    // An engine without a connection tries once more to connect as it goes.
+    void dropEngine()
+    {
+        const ForeignAllocations disconnecting;
+        engine_.reset();
+    }
+
     void next()
     {
         while (!current_ && !waiting_.empty()) {
