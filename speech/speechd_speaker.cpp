@@ -65,12 +65,12 @@ void sayWhySilent(const QString& why)
 // Lives on the speech thread: owns the engine and hands it one utterance at a
 // time. Qt's speech-dispatcher engine cancels whatever it is saying when asked
 // to say something new, so the next waits until the last has ended.
-class Voice final : public QObject {
+class EngineQueue final : public QObject {
 public:
-    Voice()
+    EngineQueue()
     {
         watchdog_.setSingleShot(true);
-        connect(&watchdog_, &QTimer::timeout, this, &Voice::ended);
+        connect(&watchdog_, &QTimer::timeout, this, &EngineQueue::ended);
     }
 
     void start()
@@ -95,7 +95,7 @@ public:
             dropEngine();
             return;
         }
-        connect(engine_.get(), &QTextToSpeech::stateChanged, this, &Voice::stateChanged);
+        connect(engine_.get(), &QTextToSpeech::stateChanged, this, &EngineQueue::stateChanged);
         next();
     }
 
@@ -194,22 +194,22 @@ private:
 
 class ThreadedSpeaker final : public Speaker {
 public:
-    ThreadedSpeaker() : thread_(std::make_unique<QThread>()), voice_(std::make_unique<Voice>())
+    ThreadedSpeaker() : thread_(std::make_unique<QThread>()), queue_(std::make_unique<EngineQueue>())
     {
         thread_->setObjectName(QStringLiteral("speech"));
-        voice_->moveToThread(thread_.get());
-        QObject::connect(thread_.get(), &QThread::started, voice_.get(), &Voice::start);
+        queue_->moveToThread(thread_.get());
+        QObject::connect(thread_.get(), &QThread::started, queue_.get(), &EngineQueue::start);
         thread_->start();
     }
 
     ~ThreadedSpeaker() override
     {
-        QMetaObject::invokeMethod(voice_.get(), &Voice::stop, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(queue_.get(), &EngineQueue::stop, Qt::QueuedConnection);
         // The program is ending, its window already closed. A service that
         // hangs up a connection in the making keeps the thread a while: it is
         // then left to end with the program rather than make the pupil wait.
         if (!thread_->wait(QDeadlineTimer(5000))) {
-            (void)voice_.release();
+            (void)queue_.release();
             (void)thread_.release();
         }
     }
@@ -221,12 +221,12 @@ private:
     void post(Utterance utterance)
     {
         QMetaObject::invokeMethod(
-            voice_.get(), [voice = voice_.get(), utterance = std::move(utterance)] { voice->add(utterance); },
+            queue_.get(), [queue = queue_.get(), utterance = std::move(utterance)] { queue->add(utterance); },
             Qt::QueuedConnection);
     }
 
     std::unique_ptr<QThread> thread_;
-    std::unique_ptr<Voice> voice_;  // lives on thread_
+    std::unique_ptr<EngineQueue> queue_;  // lives on thread_
 };
 
 }  // namespace

@@ -3,8 +3,9 @@
 # The program as a teacher starts it, in a session with no speech service
 # (run_in_session.sh --no-speech-service): --help names --read-aloud; with
 # --read-aloud the window opens and stays, and standard error says once why it
-# is silent; without it, standard error stays empty; an unknown option ends
-# the program with a message.
+# is silent, also where the program stands without its speech plugin; without
+# it, standard error stays empty; an unknown option ends the program with a
+# message.
 # Usage: command_line.sh PROGRAM
 set -euo pipefail
 # For session_wait; the session itself is run_in_session.sh's.
@@ -27,27 +28,37 @@ window_shown() { xwininfo -root -tree | grep -q "ADDIZIONE"; }
 # for a few seconds and ends it by its id; its standard error is in
 # SESSION_DIR/stderr.txt.
 run_for_a_while() {
-  "$program" "$@" 2>"$SESSION_DIR/stderr.txt" &
+  "$@" 2>"$SESSION_DIR/stderr.txt" &
   local pid=$!
   trap 'kill '"$pid"' 2>/dev/null || true' EXIT
   session_wait 30 "the window" window_shown
   # Long enough for a connection to the speech service to fail, many times over.
   sleep 3
-  kill -0 "$pid" 2>/dev/null || fail "the program $* ended by itself"
+  kill -0 "$pid" 2>/dev/null || fail "$* ended by itself"
   kill "$pid"
   wait "$pid" || true
   trap - EXIT
   session_wait 10 "the window to close" sh -c '! xwininfo -root -tree | grep -q ADDIZIONE'
 }
 
-run_for_a_while
+said_once() {
+  local lines
+  lines=$(grep -c "cannot read aloud" "$SESSION_DIR/stderr.txt" || true)
+  [ "$lines" -eq 1 ] || fail "$1 says why it is silent $lines times: $(cat "$SESSION_DIR/stderr.txt")"
+  grep -q "$2" "$SESSION_DIR/stderr.txt" || fail "$1 does not say '$2': $(cat "$SESSION_DIR/stderr.txt")"
+}
+
+run_for_a_while "$program"
 [ ! -s "$SESSION_DIR/stderr.txt" ] || fail "without --read-aloud, standard error says: $(cat "$SESSION_DIR/stderr.txt")"
 
-run_for_a_while --read-aloud
-lines=$(grep -c "cannot read aloud" "$SESSION_DIR/stderr.txt" || true)
-[ "$lines" -eq 1 ] || fail "--read-aloud without a service says why $lines times: $(cat "$SESSION_DIR/stderr.txt")"
-grep -q "no speech service" "$SESSION_DIR/stderr.txt" ||
-  fail "--read-aloud does not say that the service is missing: $(cat "$SESSION_DIR/stderr.txt")"
+run_for_a_while "$program" --read-aloud
+said_once "--read-aloud without a service" "no speech service"
+
+# A copy of the program with no speech plugin beside it.
+mkdir -p "$SESSION_DIR/alone/bin"
+cp "$program" "$SESSION_DIR/alone/bin/addizione"
+run_for_a_while "$SESSION_DIR/alone/bin/addizione" --read-aloud
+said_once "--read-aloud without the speech plugin" "the speech plugin did not load"
 
 [ "$failures" -eq 0 ] && echo "command line: all checks passed"
 exit "$failures"
