@@ -12,9 +12,10 @@
 //
 // The table is the one list of the controls: the window builds them from it,
 // assistive technology learns their descriptions and which labels speak from
-// it, so does the window's voice when it reads aloud, with the language each
-// language control names, the Tab key follows its tab positions, and the window object binds each
-// of its controls to a row by name (ui::Window reports a row left unbound).
+// it, and so does the window's voice when it reads aloud, with the language
+// each language control names; the Tab key follows its tab positions, and the
+// window object binds each of its controls to a row by name (ui::Window
+// reports a row left unbound).
 
 #include <cstdint>
 #include <optional>
