@@ -21,9 +21,10 @@
 // by a plain description while it shows none, and hears the labels that speak
 // to the pupil as their captions change.
 
+#include "ui/key_code.h"
+
 #include <QString>
 
-#include <cstdint>
 #include <functional>
 #include <utility>
 
@@ -39,13 +40,6 @@ namespace detail {
 class BoxEdit;
 class CommandPushButton;
 }  // namespace detail
-
-// A 16-bit character code as the key-press callbacks receive it.
-using KeyCode = std::int16_t;
-
-// The code a key-press callback puts in place of a key to make the box act as
-// for Backspace.
-inline constexpr KeyCode backspaceCode = 8;
 
 class CommandButton {
 public:
