@@ -221,18 +221,18 @@ private:
     std::int16_t firstLen = 0;       // characters in Text1 at the last key in Text3
     std::int16_t secondLen = 0;      // characters in Text2 at the last key in Text3
     std::int16_t maxLen = 0;         // the larger of the two
-    std::int16_t extraDigit = 0;     // 1: the sum less one is longer than maxLen
+    bool extraDigit = false;         // the sum less one is longer than maxLen
     std::int16_t questionCount = 0;  // presses of Check; stays at 32767 once there
     double firstAddend = 0;
     double secondAddend = 0;
-    double answer = 0;              // the pupil's sum
-    std::int16_t errorCount = 0;    // wrong answers; stays at 32767 once there
-    std::int16_t pupilChooses = 0;  // 1: the pupil types the addends; 0: the computer draws
+    double answer = 0;            // the pupil's sum
+    std::int16_t errorCount = 0;  // wrong answers; stays at 32767 once there
+    bool pupilChooses = false;    // the pupil types the addends; else the computer draws them
     double sum = 0;
-    std::int16_t lastKey = 0;  // code of the last key in a box, after replacement
-    QString savedFirst;        // Text1 as last accepted
-    QString savedSecond;       // Text2 as last accepted
-    QString sumText;           // the sum as Execute shows it
+    ui::KeyCode lastKey = 0;  // code of the last key in a box, after replacement
+    QString savedFirst;       // Text1 as last accepted
+    QString savedSecond;      // Text2 as last accepted
+    QString sumText;          // the sum as Execute shows it
 
     exercise::RandomSource randomSource;
 };
