@@ -11,8 +11,10 @@
 //   form1.cpp               construction, event wiring
 //   startup.cpp             Form_Load, frame1falso, esci_Click
 //   clock.cpp               Timer1_Timer
-//   language_selection.cpp  the ten language handlers, the five loads,
-//                           assegnaInizio, postCmdLingua
+//   language_selection.cpp  the table of the five languages, the ten language
+//                           handlers, the five loads, assegnaInizio,
+//                           postCmdLingua (the captions they write:
+//                           language_captions.h)
 //   screen_helpers.cpp      the eleven screen helpers (pulisco ...)
 //   computer_problems.cpp   computer_Click, Option1_Click .. Option4_Click
 //   pupil_addends.cpp       sceltamia_Click and the handlers of Text1, Text2
@@ -44,6 +46,7 @@
 #include "ui/controls.h"
 #include "ui/window.h"
 
+#include <QLocale>
 #include <QString>
 
 #include <array>
@@ -140,6 +143,22 @@ private:
     void pulisci_Click();
     void Azzera_Click();
 
+    // The five languages, one row each: what chooses it and what it loads.
+    enum class TimeLabel {
+        AtOnce,     // the load writes the time label with the new prefix
+        AtNextTick  // the label keeps its text until the clock's next tick
+    };
+    struct LanguageChoice {
+        QLocale::Language language;  // the pupil's language, for what speaks to the pupil
+        ui::CommandButton Form1::*panelButton;
+        void (Form1::*panelClick)();
+        ui::MenuItem Form1::*menuItem;
+        void (Form1::*menuClick)();
+        const lang::LanguageTable* texts;
+        TimeLabel timeLabel;
+    };
+    static const std::array<LanguageChoice, 5> languages;
+
     // Steps that several procedures take alike.
     struct Range {
         int upper;
@@ -152,9 +171,11 @@ private:
     void showRangePanel(bool visible);  // Frame1 and its four options
     void readAddends();                 // firstAddend, secondAddend and sum from the boxes
     void sendBackTo(ui::TextBox& addend, ui::TextBox& next, void (Form1::*prompt)());
-    void loadLanguage(const lang::LanguageTable& table);
+    // The steps of italianoSi ... portogheSi, for the language of that row of
+    // the languages table.
+    void loadLanguage(QLocale::Language language);
     // What a screen reader calls the controls without a caption, in that language.
-    void describeControlsIn(const lang::LanguageTable& language);
+    void describeControlsIn(QLocale::Language language);
     void showTimeOfDay();
     void drawProblem(Range range);
     void drawAddendInto(ui::TextBox& box, Range range);

@@ -25,8 +25,10 @@
 
 #include <QString>
 
+#include <concepts>
 #include <functional>
 #include <utility>
+#include <variant>
 
 class QAction;
 class QGroupBox;
@@ -134,6 +136,25 @@ public:
 
 private:
     QAction* item_;
+};
+
+// A control of any kind that shows a caption, for the steps that write the
+// captions of a list of controls; each keeps the rules of its own kind.
+class Captioned {
+    using Control = std::variant<CommandButton, Frame, Label, OptionButton>;
+
+public:
+    template <std::convertible_to<Control> Adapter>
+    Captioned(Adapter control) : control_(std::move(control))
+    {
+    }
+    void setCaption(const QString& caption)
+    {
+        std::visit([&caption](auto& control) { control.setCaption(caption); }, control_);
+    }
+
+private:
+    Control control_;
 };
 
 }  // namespace addizione::ui

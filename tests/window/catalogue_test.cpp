@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // A choice of language, from the panel or the menu bar, puts that language's
-// texts on the controls that show them at once; before the first choice those
-// captions are blank. The texts themselves are tests/logic/language_tables_test.
+// texts on the controls that show them (form/language_captions.h) at once;
+// before the first choice those captions are blank. The texts themselves are
+// tests/logic/language_tables_test.
 
+#include "form/language_captions.h"
 #include "lang/language_tables.h"
 #include "lang/locale_texts.h"
 #include "window_driver.h"
@@ -12,27 +14,17 @@
 
 #include <array>
 
+using addizione::LanguageCaption;
+using addizione::languageCaptions;
 using addizione::lang::LanguageTable;
 using addizione::testing::WindowDriver;
 
 namespace {
 
-// The captions a choice writes, by control, and the entry each shows.
-struct Caption {
-    const char* control;
-    QString LanguageTable::*entry;
-};
-
-const Caption captions[] = {
-    {"controlla", &LanguageTable::checkText},   {"esegui", &LanguageTable::executeText},
-    {"Label5", &LanguageTable::chooseHintText}, {"Label4", &LanguageTable::titleText},
-    {"errori", &LanguageTable::errorsZeroText}, {"domande", &LanguageTable::questionsZeroText},
-    {"Azzera", &LanguageTable::resetText},      {"pulisci", &LanguageTable::cleanText},
-    {"Frame2", &LanguageTable::choiceText},     {"Frame1", &LanguageTable::pcChoosesText},
-    {"sceltamia", &LanguageTable::iChooseText}, {"computer", &LanguageTable::pcChoosesText},
-    {"Option1", &LanguageTable::within10Text},  {"Option2", &LanguageTable::within20Text},
-    {"Option3", &LanguageTable::within100Text}, {"Option4", &LanguageTable::within1000Text},
-};
+QString nameOf(const LanguageCaption& caption)
+{
+    return QString::fromUtf8(caption.control.data(), qsizetype(caption.control.size()));
+}
 
 const std::array<const LanguageTable*, 5> tables{&addizione::lang::italian, &addizione::lang::french,
                                                  &addizione::lang::english, &addizione::lang::spanish,
@@ -47,8 +39,8 @@ class CatalogueTest : public QObject {
 
     void compareCaptions(const LanguageTable& table)
     {
-        for (const Caption& caption : captions)
-            QVERIFY2(driver->caption(QString::fromUtf8(caption.control)) == table.*caption.entry, caption.control);
+        for (const LanguageCaption& caption : languageCaptions)
+            QVERIFY2(driver->caption(nameOf(caption)) == table.*caption.text, qPrintable(nameOf(caption)));
         QCOMPARE(driver->caption(QStringLiteral("giorno")), table.datePrefix + addizione::lang::todayText());
     }
 
@@ -58,8 +50,8 @@ private slots:
 
     void everyCaptionOfTheLanguageIsBlankBeforeTheFirstChoice()
     {
-        for (const Caption& caption : captions)
-            QVERIFY2(driver->caption(QString::fromUtf8(caption.control)).trimmed().isEmpty(), caption.control);
+        for (const LanguageCaption& caption : languageCaptions)
+            QVERIFY2(driver->caption(nameOf(caption)).trimmed().isEmpty(), qPrintable(nameOf(caption)));
     }
 
     void aChoiceLoadsItsLanguage_data()
