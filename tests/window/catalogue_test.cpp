@@ -2,8 +2,9 @@
 
 // A choice of language, from the panel or the menu bar, puts that language's
 // texts on the controls that show them (form/language_captions.h) at once;
-// before the first choice those captions are blank. The texts themselves are
-// tests/logic/language_tables_test.
+// before the first choice those captions are blank. The time label takes the
+// language's prefix at once, but for Spanish, where it waits for the clock's
+// next tick. The texts themselves are tests/logic/language_tables_test.
 
 #include "form/language_captions.h"
 #include "lang/language_tables.h"
@@ -11,6 +12,7 @@
 #include "window_driver.h"
 
 #include <QTest>
+#include <QTimer>
 
 #include <array>
 
@@ -59,12 +61,13 @@ private slots:
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("menuItem");
+        QTest::addColumn<bool>("timeAtOnce");
         // clang-format off
-        QTest::newRow("Italian") << 0 << "cmdItaliano" << "italiano";
-        QTest::newRow("French") << 1 << QString::fromUtf8("CmdFrançais") << "francais";
-        QTest::newRow("English") << 2 << "CmdEnglish" << "English";
-        QTest::newRow("Spanish") << 3 << QString::fromUtf8("CmdEspañol") << "Spagnolo";
-        QTest::newRow("Portuguese") << 4 << "cmdPortuguese" << "portoghese";
+        QTest::newRow("Italian") << 0 << "cmdItaliano" << "italiano" << true;
+        QTest::newRow("French") << 1 << QString::fromUtf8("CmdFrançais") << "francais" << true;
+        QTest::newRow("English") << 2 << "CmdEnglish" << "English" << true;
+        QTest::newRow("Spanish") << 3 << QString::fromUtf8("CmdEspañol") << "Spagnolo" << false;
+        QTest::newRow("Portuguese") << 4 << "cmdPortuguese" << "portoghese" << true;
         // clang-format on
     }
 
@@ -73,13 +76,19 @@ private slots:
         QFETCH(int, column);
         QFETCH(QString, button);
         QFETCH(QString, menuItem);
+        QFETCH(bool, timeAtOnce);
         const LanguageTable& table = *tables[std::size_t(column)];
+        // The clock stands still: only the choice writes the time label.
+        driver->find<QTimer>(QStringLiteral("Timer1"))->stop();
         // From the panel first, then the menu bar after another language.
         driver->click(button);
         compareCaptions(table);
-        driver->clickMenu(column == 0 ? QStringLiteral("English") : QStringLiteral("italiano"));
+        const bool afterItalian = column != 0;
+        driver->clickMenu(afterItalian ? QStringLiteral("italiano") : QStringLiteral("English"));
         driver->clickMenu(menuItem);
         compareCaptions(table);
+        const LanguageTable& before = afterItalian ? addizione::lang::italian : addizione::lang::english;
+        QVERIFY(driver->caption(QStringLiteral("ora")).startsWith((timeAtOnce ? table : before).timePrefix));
     }
 };
 
