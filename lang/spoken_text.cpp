@@ -8,9 +8,8 @@ namespace addizione::lang {
 
 namespace {
 
-struct Voice {
-    const LanguageTable* table;
-    std::u16string_view code;
+struct Words {
+    QLocale::Language language;
     std::u16string_view plus;    // the word for "+" between two numbers
     std::u16string_view equals;  // the word for "=" before the sum
 };
@@ -19,12 +18,12 @@ struct Voice {
 // spelled as it sounds in a sum: the French voice reads the word "plus" as
 // in "ne ... plus", without its s.
 // clang-format off
-const std::array voices{
-    Voice{&italian,    u"it", u"più",    u"uguale"},
-    Voice{&french,     u"fr", u"plusse", u"égale"},
-    Voice{&english,    u"en", u"plus",   u"equals"},
-    Voice{&spanish,    u"es", u"más",    u"igual a"},
-    Voice{&portuguese, u"pt", u"mais",   u"igual a"},
+const std::array operationWords{
+    Words{QLocale::Italian,    u"più",    u"uguale"},
+    Words{QLocale::French,     u"plusse", u"égale"},
+    Words{QLocale::English,    u"plus",   u"equals"},
+    Words{QLocale::Spanish,    u"más",    u"igual a"},
+    Words{QLocale::Portuguese, u"mais",   u"igual a"},
 };
 // clang-format on
 
@@ -34,13 +33,13 @@ const std::array voices{
 // between them.
 constexpr qsizetype longestNamedNumber = 9;
 
-const Voice& voiceOf(const LanguageTable& language)
+const Words& wordsOf(QLocale::Language language)
 {
-    for (const Voice& voice : voices) {
-        if (voice.table == &language)
-            return voice;
+    for (const Words& words : operationWords) {
+        if (words.language == language)
+            return words;
     }
-    return voices[2];  // English, as for a table of no language
+    return operationWords[2];  // English, for a language not of the five
 }
 
 QString fromView(std::u16string_view text) { return QString::fromUtf16(text.data(), qsizetype(text.size())); }
@@ -68,11 +67,9 @@ QString spokenNumber(QStringView digits)
 
 }  // namespace
 
-QString languageCode(const LanguageTable& language) { return fromView(voiceOf(language).code); }
-
-QString spokenText(const LanguageTable& language, const QString& shown)
+QString spokenText(QLocale::Language language, const QString& shown)
 {
-    const Voice& voice = voiceOf(language);
+    const Words& words = wordsOf(language);
     QString spoken;
     spoken.reserve(shown.size());
     for (qsizetype i = 0; i < shown.size();) {
@@ -85,9 +82,9 @@ QString spokenText(const LanguageTable& language, const QString& shown)
             continue;
         }
         if (shown[i] == u'+')
-            spoken += fromView(voice.plus);
+            spoken += fromView(words.plus);
         else if (shown[i] == u'=')
-            spoken += fromView(voice.equals);
+            spoken += fromView(words.equals);
         else
             spoken += shown[i];
         ++i;

@@ -7,22 +7,18 @@
 // drops "+" and "=" as punctuation before its voice sees them ("9 + 8 = 17"
 // came out as "nine eight seventeen"), and the French voice skips "=" itself.
 
-#include "lang/language_tables.h"
-
+#include <QLocale>
 #include <QString>
 
 namespace addizione::lang {
 
-// The language's code for its voice (BCP 47): "it", "fr", "en", "es", "pt".
-QString languageCode(const LanguageTable& language);
-
-// The shown text as the voice of the language is to say it:
+// The shown text as the voice of the language (one of the five) is to say it:
 //  - the signs of the operation become the language's words ("9 + 8 = 17"
 //    becomes "9 più 8 uguale 17" in Italian);
 //  - a number loses the zeros a pupil may type in front of it ("007" is 7);
 //  - a number of more than nine digits, beyond what every voice names right,
 //    is said digit by digit, as a pupil reads a number too long to name.
 // Everything else stays as shown, blanks included.
-QString spokenText(const LanguageTable& language, const QString& shown);
+QString spokenText(QLocale::Language language, const QString& shown);
 
 }  // namespace addizione::lang

@@ -3,6 +3,7 @@
 #include "ui/accessibility.h"
 
 #include "ui/control_table.h"
+#include "ui/held_back_shows.h"
 #include "ui/voice.h"
 
 #include <QAbstractButton>
@@ -48,42 +49,13 @@ QAccessibleInterface* speakingLabels(const QString&, QObject* object)
     return speaks(object) ? new SpeakingLabel(static_cast<QLabel*>(object)) : nullptr;
 }
 
-// Qt reports a label coming into view at once, even one that the same handler
-// hides again or writes over a moment later (the result prompt, on every
-// language choice). For the speaking labels those reports are held back, and
-// announce() makes its own once the handler has run. Qt takes the handler as
-// a plain function, so what it needs is kept here, for the one program.
-QAccessible::UpdateHandler otherHandler = nullptr;
-bool announcing = false;
-
-void holdBackShows(QAccessibleEvent* event);
-
-void passOn(QAccessibleEvent* event)
-{
-    if (otherHandler) {
-        otherHandler(event);
-        return;
-    }
-    // Qt's own way to the platform's bridge, for this one event.
-    QAccessible::installUpdateHandler(nullptr);
-    QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(holdBackShows);
-}
-
-void holdBackShows(QAccessibleEvent* event)
-{
-    if (event->type() == QAccessible::ObjectShow && !announcing && speaks(event->object()))
-        return;
-    passOn(event);
-}
-
 }  // namespace
 
 void installSpeakingLabels()
 {
     static const bool installed = [] {
         QAccessible::installFactory(speakingLabels);
-        otherHandler = QAccessible::installUpdateHandler(holdBackShows);
+        holdBackShows(speaks);
         return true;
     }();
     Q_UNUSED(installed);
@@ -119,6 +91,25 @@ void nameAfterCaption(QWidget& control, const QString& caption)
     control.setAccessibleName(caption.trimmed().isEmpty() ? description : QString());
 }
 
+namespace {
+// The one place where a speaking label has just said something to the pupil:
+// its caption is new or it has come into view, the handler that did it has run
+// to its end, and it is shown with a caption that is not blank. Assistive
+// technology hears it here; a screen reader says it as a notification that
+// comes into view (Qt's own shows of these labels are held back:
+// held_back_shows.h). When the window reads aloud, its voice says it here too.
+void saidToThePupil(QLabel& label, Voice* voice)
+{
+    QAccessibleEvent alert(&label, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+    QAccessibleEvent hide(&label, QAccessible::ObjectHide);
+    QAccessible::updateAccessibility(&hide);
+    showPastTheHold(label);
+    if (voice)
+        voice->said(label.text());
+}
+}  // namespace
+
 void announce(QLabel& label, Voice* voice)
 {
     // Said once the handler that wrote or showed it has run to its end, and
@@ -130,18 +121,8 @@ void announce(QLabel& label, Voice* voice)
         &label,
         [&label, voice] {
             label.setProperty("announcementPending", false);
-            if (!label.isVisible() || label.text().trimmed().isEmpty())
-                return;
-            QAccessibleEvent alert(&label, QAccessible::Alert);
-            QAccessible::updateAccessibility(&alert);
-            QAccessibleEvent hide(&label, QAccessible::ObjectHide);
-            QAccessible::updateAccessibility(&hide);
-            announcing = true;
-            QAccessibleEvent show(&label, QAccessible::ObjectShow);
-            QAccessible::updateAccessibility(&show);
-            announcing = false;
-            if (voice)
-                voice->said(label.text());
+            if (label.isVisible() && !label.text().trimmed().isEmpty())
+                saidToThePupil(label, voice);
         },
         Qt::QueuedConnection);
 }

@@ -27,8 +27,9 @@ void describe(QWidget& control, const QString& description);
 void nameAfterCaption(QWidget& control, const QString& caption);
 
 // Tells assistive technology that a label has just said something new to the
-// pupil; a hidden label, or a blank caption, says nothing. When the window
-// reads aloud, its voice says it too, at the same moment.
+// pupil, once the handler that wrote or showed it has run (saidToThePupil in
+// accessibility.cpp); a hidden label, or a blank caption, says nothing. When
+// the window reads aloud, its voice says it too, at the same moment.
 void announce(QLabel& label, Voice* voice = nullptr);
 
 }  // namespace addizione::ui::detail

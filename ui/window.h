@@ -7,6 +7,8 @@
 #include "ui/control_table.h"
 #include "ui/controls.h"
 
+#include <QLocale>
+
 #include <functional>
 #include <memory>
 #include <set>
@@ -58,6 +60,9 @@ public:
     PictureBox pictureBox(std::string_view name);
     Timer timer(std::string_view name);
     MenuItem menuItem(std::string_view name);
+    // The adapter of a button, frame, label or option button, whichever the
+    // row is.
+    Captioned captioned(std::string_view name);
 
     // Says the control table's descriptions (the names of controls that show
     // no caption) to assistive technology in the pupil's language: the given
@@ -65,9 +70,9 @@ public:
     void describe(const std::function<QString(const QString&)>& inPupilsLanguage);
 
     // When the window reads aloud: says the speaking labels from now on in the
-    // voice of the pupil's language (a BCP 47 code), handing the voice what
-    // the given function makes of each caption. Otherwise nothing.
-    void readAloudIn(const QString& language, std::function<QString(const QString&)> spokenText);
+    // voice of the pupil's language, handing the voice what the given function
+    // makes of each caption. Otherwise nothing.
+    void readAloudIn(QLocale::Language language, std::function<QString(const QString&)> spokenText);
 
     // The rows of the control and menu tables that no adapter was made for.
     std::vector<std::string_view> unboundControls() const;

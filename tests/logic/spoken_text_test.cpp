@@ -3,48 +3,23 @@
 // What the voice of each language is handed for what the window shows: the
 // operation in words, numbers as a pupil says them, everything else as shown.
 
-#include "lang/language_tables.h"
 #include "lang/spoken_text.h"
 
 #include <QTest>
 
-using addizione::lang::LanguageTable;
 using namespace Qt::StringLiterals;
-
-Q_DECLARE_METATYPE(const LanguageTable*)
 
 class SpokenTextTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void languageCodes_data()
-    {
-        QTest::addColumn<const LanguageTable*>("language");
-        QTest::addColumn<QString>("code");
-        QTest::newRow("Italian") << &addizione::lang::italian << "it";
-        QTest::newRow("French") << &addizione::lang::french << "fr";
-        QTest::newRow("English") << &addizione::lang::english << "en";
-        QTest::newRow("Spanish") << &addizione::lang::spanish << "es";
-        QTest::newRow("Portuguese") << &addizione::lang::portuguese << "pt";
-    }
-
-    void languageCodes()
-    {
-        QFETCH(const LanguageTable*, language);
-        QFETCH(QString, code);
-        QCOMPARE(addizione::lang::languageCode(*language), code);
-    }
-
     void spokenAsAPupilSaysIt_data()
     {
-        QTest::addColumn<const LanguageTable*>("language");
+        QTest::addColumn<QLocale::Language>("language");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("spoken");
-        const LanguageTable* it = &addizione::lang::italian;
-        const LanguageTable* fr = &addizione::lang::french;
-        const LanguageTable* en = &addizione::lang::english;
-        const LanguageTable* es = &addizione::lang::spanish;
-        const LanguageTable* pt = &addizione::lang::portuguese;
+        const QLocale::Language it = QLocale::Italian, fr = QLocale::French, en = QLocale::English,
+                                es = QLocale::Spanish, pt = QLocale::Portuguese;
         // clang-format off
         // The praise of 9 + 8, as each language shows it.
         QTest::newRow("it praise") << it << u"L'operazione era giusta: 9 + 8 = 17"_s << u"L'operazione era giusta: 9 più 8 uguale 17"_s;
@@ -80,16 +55,16 @@ private slots:
 
     void spokenAsAPupilSaysIt()
     {
-        QFETCH(const LanguageTable*, language);
+        QFETCH(QLocale::Language, language);
         QFETCH(QString, shown);
         QFETCH(QString, spoken);
-        QCOMPARE(addizione::lang::spokenText(*language, shown), spoken);
+        QCOMPARE(addizione::lang::spokenText(language, shown), spoken);
     }
 
     // A pasted run of digits of any length, said one digit at a time.
     void aVeryLongNumberIsSaidDigitByDigit()
     {
-        const QString spoken = addizione::lang::spokenText(addizione::lang::italian, QString(400, u'7'));
+        const QString spoken = addizione::lang::spokenText(QLocale::Italian, QString(400, u'7'));
         QCOMPARE(spoken, QStringList(400, QStringLiteral("7")).join(u' '));
     }
 };
