@@ -157,4 +157,20 @@ QString describe(const CaptionContrast& reading)
         .arg(reading.required, 0, 'f', 1);
 }
 
+void LowestContrasts::note(const std::vector<CaptionContrast>& readings)
+{
+    for (const CaptionContrast& reading : readings) {
+        if (reading.required > 0 && (!lowest_.contains(reading.control) || reading.ratio < lowest_[reading.control]))
+            lowest_.insert(reading.control, reading.ratio);
+    }
+}
+
+QString LowestContrasts::text() const
+{
+    QStringList lines;
+    for (auto control = lowest_.cbegin(); control != lowest_.cend(); ++control)
+        lines << QStringLiteral("%1 %2:1").arg(control.key()).arg(control.value(), 0, 'f', 2);
+    return lines.join(QStringLiteral(", "));
+}
+
 }  // namespace addizione::testing

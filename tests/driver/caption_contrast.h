@@ -7,6 +7,7 @@
 #include "window_driver.h"
 
 #include <QImage>
+#include <QMap>
 #include <QRgb>
 #include <QString>
 #include <QStringList>
@@ -37,5 +38,17 @@ QStringList contrastFaults(const std::vector<CaptionContrast>& readings);
 
 // One line per reading, for the test's log.
 QString describe(const CaptionContrast& reading);
+
+// The lowest contrast each control showed over many readings, for a test's
+// log; locked standard buttons are left out.
+class LowestContrasts {
+public:
+    void note(const std::vector<CaptionContrast>& readings);
+    // "control ratio:1, ..." in the order of the controls' names.
+    QString text() const;
+
+private:
+    QMap<QString, double> lowest_;
+};
 
 }  // namespace addizione::testing

@@ -3,8 +3,9 @@
 // Every caption and every box's digits that the pupil sees stand out from
 // their fill, read from the pixels of the grabbed window in every state of a
 // problem and every language: at least 3:1 for a caption, 4.5:1 for digits
-// (caption_contrast.h). A desktop with a dark palette changes nothing inside
-// the window: the same states give the same pixels, one for one.
+// (caption_contrast.h). A desktop with a dark palette and a style of its own
+// changes nothing inside the window: the same states give the same pixels,
+// one for one.
 
 #include "caption_contrast.h"
 #include "control_names.h"
@@ -14,8 +15,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
-#include <QMap>
 #include <QPalette>
+#include <QStyle>
 #include <QTest>
 
 #include <functional>
@@ -101,36 +102,26 @@ class ContrastTest : public QObject {
     Q_OBJECT
 
     using Steps = std::function<void(WindowDriver&)>;
-    // The lowest contrast each caption showed, by palette, for the log.
-    QMap<QString, QMap<QString, double>> lowest;
+    testing::LowestContrasts lowestLight, lowestDark;
 
-    void checkReadable(const WindowDriver& driver, const QImage& grab, const QString& palette)
+    static void checkReadable(const WindowDriver& driver, const QImage& grab, testing::LowestContrasts& lowest,
+                              const char* palette)
     {
         const std::vector<CaptionContrast> readings = testing::captionContrasts(driver, grab);
         QVERIFY(!readings.empty());
-        for (const CaptionContrast& reading : readings) {
-            if (reading.required == 0)
-                continue;
-            QMap<QString, double>& low = lowest[palette];
-            if (!low.contains(reading.control) || reading.ratio < low.value(reading.control))
-                low.insert(reading.control, reading.ratio);
-        }
+        lowest.note(readings);
         const QStringList faults = testing::contrastFaults(readings);
-        QVERIFY2(faults.isEmpty(), qPrintable(palette + QStringLiteral(" palette: ") + faults.join(u"; ")));
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 palette: %2").arg(palette, faults.join(u"; "))));
     }
 
 private slots:
     void cleanupTestCase()
     {
-        for (auto palette = lowest.cbegin(); palette != lowest.cend(); ++palette) {
-            QStringList lines;
-            for (auto control = palette->cbegin(); control != palette->cend(); ++control)
-                lines << QStringLiteral("%1 %2:1").arg(control.key()).arg(control.value(), 0, 'f', 2);
-            qInfo("lowest contrast, %s palette: %s", qPrintable(palette.key()), qPrintable(lines.join(u", ")));
-        }
+        qInfo("lowest contrast, light palette: %s", qPrintable(lowestLight.text()));
+        qInfo("lowest contrast, dark palette: %s", qPrintable(lowestDark.text()));
     }
 
-    void readableAndTheSameOnADarkDesktop_data()
+    void readableAndTheSameOnAnyDesktop_data()
     {
         QTest::addColumn<Steps>("steps");
         QTest::newRow("start") << Steps([](WindowDriver&) {});
@@ -140,7 +131,7 @@ private slots:
         }
     }
 
-    void readableAndTheSameOnADarkDesktop()
+    void readableAndTheSameOnAnyDesktop()
     {
         QFETCH(Steps, steps);
         const QString tag = QString::fromUtf8(QTest::currentDataTag());
@@ -152,18 +143,29 @@ private slots:
             steps(driver);
             light = grabWindow(driver);
             clock = driver.caption(testing::controls::timeLabel);
-            checkReadable(driver, light, QStringLiteral("light"));
+            checkReadable(driver, light, lowestLight, "light");
         }
+        if (QTest::currentTestFailed())
+            return;
 
+        // A desktop that hands Qt a dark palette and a style of its own, as
+        // KDE's Breeze Dark or qt6ct do.
         const QPalette desktop = QApplication::palette();
+        const QString style = QApplication::style()->name();
+        QApplication::setStyle(QStringLiteral("Windows"));
         QApplication::setPalette(darkDesktopPalette());
-        const auto restore = qScopeGuard([&desktop] { QApplication::setPalette(desktop); });
+        const auto restore = qScopeGuard([&desktop, &style] {
+            QApplication::setStyle(style);
+            QApplication::setPalette(desktop);
+        });
         WindowDriver driver;
         steps(driver);
         // The same second on the clock in both.
         driver.find<QLabel>(testing::controls::timeLabel)->setText(clock);
         const QImage dark = grabWindow(driver);
-        checkReadable(driver, dark, QStringLiteral("dark"));
+        checkReadable(driver, dark, lowestDark, "dark");
+        if (QTest::currentTestFailed())
+            return;
 
         QCOMPARE(dark.size(), light.size());
         const QString differs = difference(light, dark);
@@ -171,7 +173,7 @@ private slots:
             keepForLooking(light, tag + QStringLiteral(" light.png"));
             keepForLooking(dark, tag + QStringLiteral(" dark.png"));
         }
-        QVERIFY2(differs.isEmpty(), qPrintable(QStringLiteral("on a dark desktop ") + differs));
+        QVERIFY2(differs.isEmpty(), qPrintable(QStringLiteral("on a dark desktop with another style ") + differs));
     }
 };
 
