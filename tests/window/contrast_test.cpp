@@ -175,6 +175,26 @@ private slots:
         }
         QVERIFY2(differs.isEmpty(), qPrintable(QStringLiteral("on a dark desktop with another style ") + differs));
     }
+
+    // A desktop switched to its dark theme while the window is open hands Qt
+    // the new palette then.
+    void aDesktopTurningDarkChangesNothing()
+    {
+        WindowDriver driver;
+        driver.chooseLanguage();
+        driver.click(QStringLiteral("computer"));
+        driver.click(QStringLiteral("Option2"));
+        const QImage light = grabWindow(driver);
+
+        const QPalette desktop = QApplication::palette();
+        QApplication::setPalette(darkDesktopPalette());
+        const auto restore = qScopeGuard([&desktop] { QApplication::setPalette(desktop); });
+        QCoreApplication::processEvents();
+        const QImage dark = grabWindow(driver);
+        QCOMPARE(dark.size(), light.size());
+        const QString differs = difference(light, dark);
+        QVERIFY2(differs.isEmpty(), qPrintable(QStringLiteral("after the desktop turned dark ") + differs));
+    }
 };
 
 QTEST_MAIN(ContrastTest)
