@@ -2,6 +2,7 @@
 
 #include "ui/qt_widgets.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -12,6 +13,7 @@
 #include <qdrawutil.h>
 
 #include <limits>
+#include <utility>
 
 namespace addizione::ui::detail {
 
@@ -26,6 +28,9 @@ std::optional<KeyCode> controlCode(int key)
     case Qt::Key_BracketLeft: return 27;
     case Qt::Key_Backslash: return 28;
     case Qt::Key_BracketRight: return 29;
+    // Backspace keeps its code under Ctrl (X sends it so too), rather than
+    // deleting a word behind the key-press callback's back.
+    case Qt::Key_Backspace: return backspaceCode;
     default: return std::nullopt;
     }
 }
@@ -150,9 +155,35 @@ OptionRadioButton::OptionRadioButton(QWidget* parent) : QRadioButton(parent)
     // An option button shows on the window's colours, not on a button's.
     setBackgroundRole(QPalette::Window);
     setForegroundRole(QPalette::WindowText);
+    // Clicked comes after toggled, whose handlers are the window's.
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (arrowSelection_)
+            arrowSelection_ = ArrowSelection{true, QApplication::focusWidget()};
+    });
 }
 
 bool OptionRadioButton::hitButton(const QPoint& position) const { return rect().contains(position); }
+
+void OptionRadioButton::keyPressEvent(QKeyEvent* event)
+{
+    // Within a group an arrow key selects the neighbour (when this option is
+    // the selected one), which runs its click handler, and then gives the
+    // neighbour the focus, overriding wherever the handler put it.
+    const auto group = parentWidget()->findChildren<OptionRadioButton*>(Qt::FindDirectChildrenOnly);
+    for (OptionRadioButton* option : group)
+        option->arrowSelection_.emplace();
+    QRadioButton::keyPressEvent(event);
+    for (OptionRadioButton* option : group) {
+        const ArrowSelection selection = *std::exchange(option->arrowSelection_, std::nullopt);
+        if (!selection.selected || option == this || selection.focus == this)
+            continue;
+        // The handler moved the focus on, or left it with no control.
+        if (selection.focus)
+            selection.focus->setFocus(Qt::OtherFocusReason);
+        else if (QWidget* focused = QApplication::focusWidget())
+            focused->clearFocus();
+    }
+}
 
 void OptionRadioButton::paintEvent(QPaintEvent*)
 {

@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -67,14 +68,25 @@ inline constexpr int optionCaptionFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt:
 
 // An option button on its own background, its mark centred in height and its
 // caption wrapped at word boundaries inside the control's box, clipped where it
-// still does not fit. A click anywhere in the box selects it.
+// still does not fit. A click anywhere in the box selects it. An option that an
+// arrow key selects leaves the focus where its click handler put it.
 class OptionRadioButton final : public QRadioButton {
 public:
     explicit OptionRadioButton(QWidget* parent);
 
 protected:
     bool hitButton(const QPoint& position) const override;
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    // While an arrow key is handled in the group: whether this option was
+    // selected, and where the focus stood once its click handlers had run.
+    struct ArrowSelection {
+        bool selected = false;
+        QPointer<QWidget> focus;
+    };
+    std::optional<ArrowSelection> arrowSelection_;
 };
 
 }  // namespace addizione::ui::detail

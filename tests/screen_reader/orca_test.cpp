@@ -269,10 +269,16 @@ private slots:
         // in the second box, to the emptied first box. Orca does not name the
         // box again (the focus comes back to where it was); what it says is
         // the second prompt, which stays on the screen as it was.
+        // Up selects the pupil's option, whose handler puts the focus in the
+        // first box: Orca names the box and says the first prompt.
         QVERIFY2(tabTo(computerOption), failed("the Choice panel again").constData());
-        QVERIFY2(pressAndHear(QStringLiteral("Up"), pupilOption), failed("the pupil's option").constData());
-        QVERIFY2(pressAndHear(QStringLiteral("space"), writeFirst), failed("the first prompt").constData());
-        QVERIFY2(tabTo(firstBox), failed("the first box").constData());
+        const qsizetype beforeUp = speech->count();
+        press(QStringLiteral("Up"));
+        QTRY_VERIFY(driver->selected(QStringLiteral("sceltamia")));
+        QCOMPARE(QApplication::focusWidget(), driver->find(QStringLiteral("Text1")));
+        QVERIFY2(speech->waitFor(writeFirst), failed("the first prompt").constData());
+        QTRY_VERIFY2_WITH_TIMEOUT((speech->fresh(), speech->all(beforeUp).contains(firstBox)),
+                                  failed("the first box").constData(), sayMs);
         typeKeys(QStringLiteral("0"));
         QTRY_COMPARE(driver->text(QStringLiteral("Text1")), QStringLiteral("0"));  // X has handed the key over
         QTRY_VERIFY(driver->enabled(QStringLiteral("Text2")));
