@@ -2,7 +2,6 @@
 
 #include "ui/qt_widgets.h"
 
-#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -12,8 +11,8 @@
 #include <QStylePainter>
 #include <qdrawutil.h>
 
+#include <cstdlib>
 #include <limits>
-#include <utility>
 
 namespace addizione::ui::detail {
 
@@ -155,34 +154,38 @@ OptionRadioButton::OptionRadioButton(QWidget* parent) : QRadioButton(parent)
     // An option button shows on the window's colours, not on a button's.
     setBackgroundRole(QPalette::Window);
     setForegroundRole(QPalette::WindowText);
-    // Clicked comes after toggled, whose handlers are the window's.
-    connect(this, &QAbstractButton::clicked, this, [this] {
-        if (arrowSelection_)
-            arrowSelection_ = ArrowSelection{true, QApplication::focusWidget()};
-    });
 }
 
 bool OptionRadioButton::hitButton(const QPoint& position) const { return rect().contains(position); }
 
+// Up and Down move to the option above or below in the group, and select it
+// when this one is selected, as Qt does; but Qt gives the new option the focus
+// after its click handler has run, over wherever the handler put it.
 void OptionRadioButton::keyPressEvent(QKeyEvent* event)
 {
-    // Within a group an arrow key selects the neighbour (when this option is
-    // the selected one), which runs its click handler, and then gives the
-    // neighbour the focus, overriding wherever the handler put it.
-    const auto group = parentWidget()->findChildren<OptionRadioButton*>(Qt::FindDirectChildrenOnly);
-    for (OptionRadioButton* option : group)
-        option->arrowSelection_.emplace();
-    QRadioButton::keyPressEvent(event);
-    for (OptionRadioButton* option : group) {
-        const ArrowSelection selection = *std::exchange(option->arrowSelection_, std::nullopt);
-        if (!selection.selected || option == this || selection.focus == this)
-            continue;
-        // The handler moved the focus on, or left it with no control.
-        if (selection.focus)
-            selection.focus->setFocus(Qt::OtherFocusReason);
-        else if (QWidget* focused = QApplication::focusWidget())
-            focused->clearFocus();
+    const bool up = event->key() == Qt::Key_Up;
+    if ((!up && event->key() != Qt::Key_Down) || event->modifiers() != Qt::NoModifier) {
+        QRadioButton::keyPressEvent(event);
+        return;
     }
+    OptionRadioButton* neighbour = nullptr;
+    for (OptionRadioButton* option : parentWidget()->findChildren<OptionRadioButton*>(Qt::FindDirectChildrenOnly)) {
+        const int distance = up ? y() - option->y() : option->y() - y();
+        if (option != this && option->isVisible() && option->isEnabled() && distance > 0 &&
+            (!neighbour || distance < std::abs(neighbour->y() - y())))
+            neighbour = option;
+    }
+    if (!neighbour) {
+        event->ignore();
+        return;
+    }
+    // As with the mouse: the focus first (the group's tab stop goes with it),
+    // then the click, whose handler may move the focus on.
+    event->accept();
+    const bool select = isChecked();
+    neighbour->setFocus(up ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    if (select)
+        neighbour->click();
 }
 
 void OptionRadioButton::paintEvent(QPaintEvent*)

@@ -9,7 +9,6 @@
 #include <QColor>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -78,15 +77,6 @@ protected:
     bool hitButton(const QPoint& position) const override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-
-private:
-    // While an arrow key is handled in the group: whether this option was
-    // selected, and where the focus stood once its click handlers had run.
-    struct ArrowSelection {
-        bool selected = false;
-        QPointer<QWidget> focus;
-    };
-    std::optional<ArrowSelection> arrowSelection_;
 };
 
 }  // namespace addizione::ui::detail

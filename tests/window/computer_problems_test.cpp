@@ -217,8 +217,8 @@ private slots:
     }
 
     // From a selected range, an arrow key selects its neighbour above or below
-    // as a click does: a new problem, the focus in the result box, where a digit typed
-    // next goes.
+    // as a click does: a new problem, the focus in the result box, where a
+    // digit typed next goes.
     void anArrowKeyChoosesTheNeighbouringRange_data()
     {
         QTest::addColumn<QString>("from");
@@ -249,6 +249,8 @@ private slots:
         driver->type(QStringLiteral("7"));
         QCOMPARE(driver->text(text3), QStringLiteral("7"));
         QCOMPARE(driver->caption(resultPrompt), italian::nowCheck);
+        // Tab comes back to the panel at the range now chosen.
+        QVERIFY(driver->tabTo(to));
     }
 
     // Emptying the result box puts the idle text on the message label, which
