@@ -7,6 +7,7 @@ addizione_packages=(
   qt6-base-dev
   libbenchmark-dev
   fonts-liberation fonts-dejavu-core fonts-go fontconfig
+  qt6-gtk-platformtheme gnome-themes-extra
   xvfb xauth openbox x11-utils
   desktop-file-utils appstream dpkg-dev file
   at-spi2-core dbus-daemon dbus-bin orca xdotool
