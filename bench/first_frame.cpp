@@ -10,6 +10,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -22,6 +23,16 @@ FirstFrameApplication::FirstFrameApplication(int& argc, char** argv) : QApplicat
     if (grab > 0 && grab + 1 < arguments.size())
         grabPath_ = arguments[grab + 1];
     stay_ = arguments.contains(QStringLiteral("--stay"));
+}
+
+QStringList FirstFrameApplication::programArguments() const
+{
+    QStringList arguments = QCoreApplication::arguments();
+    arguments.removeAll(QStringLiteral("--stay"));
+    const qsizetype grab = arguments.indexOf(QStringLiteral("--grab"));
+    if (grab > 0)
+        arguments.remove(grab, std::min<qsizetype>(2, arguments.size() - grab));
+    return arguments;
 }
 
 // Qt paints a window and flushes its backing store while delivering one event

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -23,6 +24,9 @@ public:
     FirstFrameApplication(int& argc, char** argv);
 
     void watch(const QWidget& window) { window_ = &window; }
+
+    // The command line without the probe's own options, as the program has it.
+    QStringList programArguments() const;
 
     bool notify(QObject* receiver, QEvent* event) override;
 

@@ -4,13 +4,14 @@
 
 #include "exercise/key_codes.h"
 #include "lang/descriptions.h"
+#include "lang/spoken_text.h"
 
 #include <QLocale>
 
 namespace addizione {
 
 // The controls are bound where they are declared.
-Form1::Form1()
+Form1::Form1(ui::ReadAloud readAloud) : window_(readAloud)
 {
     connectEvents();
     describeControlsIn(lang::languageOf(QLocale::system()));
@@ -19,6 +20,11 @@ Form1::Form1()
 void Form1::describeControlsIn(QLocale::Language language)
 {
     window_.describe([language](const QString& description) { return lang::describedIn(language, description); });
+}
+
+void Form1::readAloudIn(QLocale::Language language)
+{
+    window_.readAloudIn(language, [language](const QString& shown) { return lang::spokenText(language, shown); });
 }
 
 void Form1::start()

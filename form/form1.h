@@ -56,7 +56,9 @@ namespace addizione {
 
 class Form1 {
 public:
-    Form1();
+    // Reading aloud (--read-aloud) says what the speaking labels say, in the
+    // pupil's language.
+    explicit Form1(ui::ReadAloud readAloud = ui::ReadAloud::Off);
     Form1(const Form1&) = delete;
     Form1& operator=(const Form1&) = delete;
 
@@ -176,6 +178,8 @@ private:
     void loadLanguage(QLocale::Language language);
     // What a screen reader calls the controls without a caption, in that language.
     void describeControlsIn(QLocale::Language language);
+    // The voice the window reads aloud in, if it does: that language's.
+    void readAloudIn(QLocale::Language language);
     void showTimeOfDay();
     void drawProblem(Range range);
     void drawAddendInto(ui::TextBox& box, Range range);

@@ -11,6 +11,11 @@ addizione_packages=(
   xvfb xauth openbox x11-utils
   desktop-file-utils appstream dpkg-dev file
   at-spi2-core dbus-daemon dbus-bin orca xdotool
+  # Reading aloud: Qt's speech module (its headers need Qt's QML integration
+  # headers, which Debian 12's qt6-speech-dev does not bring), its
+  # speech-dispatcher engine, the service, and espeak-ng's voices for it.
+  qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin
+  speech-dispatcher speech-dispatcher-audio-plugins speech-dispatcher-espeak-ng espeak-ng
   python3
 )
 

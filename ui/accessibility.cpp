@@ -4,6 +4,7 @@
 
 #include "ui/control_table.h"
 #include "ui/held_back_shows.h"
+#include "ui/voice.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -96,18 +97,20 @@ namespace {
 // to its end, and it is shown with a caption that is not blank. Assistive
 // technology hears it here; a screen reader says it as a notification that
 // comes into view (Qt's own shows of these labels are held back:
-// held_back_shows.h).
-void saidToThePupil(QLabel& label)
+// held_back_shows.h). When the window reads aloud, its voice says it here too.
+void saidToThePupil(QLabel& label, Voice* voice)
 {
     QAccessibleEvent alert(&label, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
     QAccessibleEvent hide(&label, QAccessible::ObjectHide);
     QAccessible::updateAccessibility(&hide);
     showPastTheHold(label);
+    if (voice)
+        voice->said(label.text());
 }
 }  // namespace
 
-void announce(QLabel& label)
+void announce(QLabel& label, Voice* voice)
 {
     // Said once the handler that wrote or showed it has run to its end, and
     // only if it still shows something then.
@@ -116,10 +119,10 @@ void announce(QLabel& label)
     label.setProperty("announcementPending", true);
     QMetaObject::invokeMethod(
         &label,
-        [&label] {
+        [&label, voice] {
             label.setProperty("announcementPending", false);
             if (label.isVisible() && !label.text().trimmed().isEmpty())
-                saidToThePupil(label);
+                saidToThePupil(label, voice);
         },
         Qt::QueuedConnection);
 }

@@ -10,6 +10,8 @@ class QWidget;
 
 namespace addizione::ui::detail {
 
+class Voice;
+
 // Makes the labels that speak to the pupil (the control table's speaks
 // column) notifications to assistive technology; the first call does it.
 void installSpeakingLabels();
@@ -26,7 +28,8 @@ void nameAfterCaption(QWidget& control, const QString& caption);
 
 // Tells assistive technology that a label has just said something new to the
 // pupil, once the handler that wrote or showed it has run (saidToThePupil in
-// accessibility.cpp); a hidden label, or a blank caption, says nothing.
-void announce(QLabel& label);
+// accessibility.cpp); a hidden label, or a blank caption, says nothing. When
+// the window reads aloud, its voice says it too, at the same moment.
+void announce(QLabel& label, Voice* voice = nullptr);
 
 }  // namespace addizione::ui::detail

@@ -25,14 +25,14 @@ using enum Kind;
 
 // clang-format off
 constexpr std::array rows = std::to_array<ControlRow>({
-//   name             kind             container  left  top   width height caption              back      fore      font               visible enabled  description                          speaks  tab
+//   name             kind             container  left  top   width height caption              back      fore      font               visible enabled  description                          speaks  tab  chooses
     // The language panel and its children.
     {"Frame3",        Frame,           "",        0,    600,  8895, 7095, "",                  0x0000FF, standard, sans(12),          shown,  enabled,  "Language",                          silent,  0},
-    {"cmdPortuguese", GraphicalButton, "Frame3",  1193, 4440, 2295, 735,  "Portuguese",        0xC0C000, standard, sansBold(12),      shown,  enabled,  "",                                  silent, 21},
-    {"CmdEspañol",    GraphicalButton, "Frame3",  1193, 3600, 2295, 735,  "Español",           0xC000C0, standard, sansBold(12),      shown,  enabled,  "",                                  silent, 20},
-    {"CmdEnglish",    GraphicalButton, "Frame3",  1193, 2760, 2295, 735,  "English",           0xFF0000, standard, sansBold(12),      shown,  enabled,  "",                                  silent, 19},
-    {"CmdFrançais",   GraphicalButton, "Frame3",  1193, 1920, 2295, 735,  "Français",          0xFFFFFF, standard, sansBold(12),      shown,  enabled,  "",                                  silent, 18},
-    {"cmdItaliano",   GraphicalButton, "Frame3",  1193, 960,  2295, 735,  "Italiano",          0x00C000, standard, sansBold(12),      shown,  enabled,  "",                                  silent, 17},
+    {"cmdPortuguese", GraphicalButton, "Frame3",  1193, 4440, 2295, 735,  "Portuguese",        0xC0C000, standard, sansBold(12),      shown,  enabled,  "",                                  silent, 21, {"pt", "Português"}},
+    {"CmdEspañol",    GraphicalButton, "Frame3",  1193, 3600, 2295, 735,  "Español",           0xC000C0, standard, sansBold(12),      shown,  enabled,  "",                                  silent, 20, {"es", "Español"}},
+    {"CmdEnglish",    GraphicalButton, "Frame3",  1193, 2760, 2295, 735,  "English",           0xFF0000, standard, sansBold(12),      shown,  enabled,  "",                                  silent, 19, {"en", "English"}},
+    {"CmdFrançais",   GraphicalButton, "Frame3",  1193, 1920, 2295, 735,  "Français",          0xFFFFFF, standard, sansBold(12),      shown,  enabled,  "",                                  silent, 18, {"fr", "Français"}},
+    {"cmdItaliano",   GraphicalButton, "Frame3",  1193, 960,  2295, 735,  "Italiano",          0x00C000, standard, sansBold(12),      shown,  enabled,  "",                                  silent, 17, {"it", "Italiano"}},
     {"Label7",        Label,           "Frame3",  3720, 4440, 2295, 735,  "        Adição",    0xC0C000, standard, sansBold(12),      shown,  enabled,  "",                                  silent,  0},
     {"Label6",        Label,           "Frame3",  3720, 3600, 2295, 735,  "        Adiciòn",   0xC000C0, standard, sansBold(12),      shown,  enabled,  "",                                  silent,  0},
     {"Label3",        Label,           "Frame3",  3720, 2760, 2295, 735,  "       Additions",  0xFF0000, standard, sansBold(12),      shown,  enabled,  "",                                  silent,  0},
@@ -80,11 +80,12 @@ constexpr std::array rows = std::to_array<ControlRow>({
 });
 
 constexpr std::array menus = std::to_array<MenuRow>({
-    {"italiano",   "Italiano"},
-    {"francais",   "Français"},
-    {"English",    "English"},
-    {"Spagnolo",   "Español"},
-    {"portoghese", "Portuguese"},
+//   name          caption       chooses
+    {"italiano",   "Italiano",   {"it", "Italiano"}},
+    {"francais",   "Français",   {"fr", "Français"}},
+    {"English",    "English",    {"en", "English"}},
+    {"Spagnolo",   "Español",    {"es", "Español"}},
+    {"portoghese", "Portuguese", {"pt", "Português"}},
 });
 
 // clang-format on

@@ -12,8 +12,10 @@
 //
 // The table is the one list of the controls: the window builds them from it,
 // assistive technology learns their descriptions and which labels speak from
-// it, the Tab key follows its tab positions, and the window object binds each
-// of its controls to a row by name (ui::Window reports a row left unbound).
+// it, and so does the window's voice when it reads aloud, with the language
+// each language control names; the Tab key follows its tab positions, and the
+// window object binds each of its controls to a row by name (ui::Window
+// reports a row left unbound).
 
 #include <cstdint>
 #include <optional>
@@ -50,6 +52,13 @@ struct Font {
 
 using Rgb = std::uint32_t;  // 0xRRGGBB
 
+// The language a control chooses, and its name in that language: when the
+// window reads aloud, the control says the name in that language's voice.
+struct LanguageName {
+    std::string_view code;  // BCP 47; empty: the control chooses no language
+    std::string_view name;  // UTF-8
+};
+
 struct ControlRow {
     std::string_view name;
     Kind kind;
@@ -68,11 +77,13 @@ struct ControlRow {
     std::string_view description;
     bool speaks;  // a label that announces each new caption to the pupil
     int tab;      // place in the Tab key's order, from 1; 0: not a tab stop
+    LanguageName chooses = {};
 };
 
 struct MenuRow {
     std::string_view name;
     std::string_view caption;  // UTF-8
+    LanguageName chooses = {};
 };
 
 std::span<const ControlRow> controlTable();

@@ -68,13 +68,13 @@ void Label::setCaption(const QString& caption)
     if (autoSize_)
         label_->adjustSize();
     if (speaks_)
-        detail::announce(*label_);
+        detail::announce(*label_, voice_);
 }
 void Label::setVisible(bool visible)
 {
     label_->setVisible(visible);
     if (visible && speaks_)
-        detail::announce(*label_);
+        detail::announce(*label_, voice_);
 }
 
 QString TextBox::text() const { return box_->text(); }

@@ -44,6 +44,7 @@ namespace addizione::ui {
 namespace detail {
 class BoxEdit;
 class CommandPushButton;
+class Voice;
 }  // namespace detail
 
 class CommandButton {
@@ -69,10 +70,14 @@ private:
 
 // A label of fixed size, or one that takes the size of its caption (auto-size);
 // one that speaks to the pupil announces each new caption to assistive
-// technology while it is shown. The window decides, the handlers need not know.
+// technology while it is shown, and says it aloud through the window's voice
+// when the window reads aloud. The window decides, the handlers need not know.
 class Label {
 public:
-    Label(QLabel* label, bool autoSize, bool speaks = false) : label_(label), autoSize_(autoSize), speaks_(speaks) {}
+    Label(QLabel* label, bool autoSize, bool speaks = false, detail::Voice* voice = nullptr)
+        : label_(label), autoSize_(autoSize), speaks_(speaks), voice_(voice)
+    {
+    }
     void setCaption(const QString& caption);
     void setVisible(bool visible);
 
@@ -80,6 +85,7 @@ private:
     QLabel* label_;
     bool autoSize_;
     bool speaks_;
+    detail::Voice* voice_;  // the window's voice, while it reads aloud
 };
 
 class TextBox {

@@ -8,6 +8,9 @@
 #include "ui/marker_label.h"
 #include "ui/marker_picture.h"
 #include "ui/qt_widgets.h"
+#include "ui/voice.h"
+
+#include "speech/speaker_loader.h"
 
 #include <QAction>
 #include <QApplication>
@@ -173,7 +176,7 @@ std::string_view tableName(std::string_view name)
 
 }  // namespace
 
-Window::Window() : window_(mainWindow(detail::lightScheme()))
+Window::Window(ReadAloud readAloud) : window_(mainWindow(detail::lightScheme()))
 {
     detail::installSpeakingLabels();
     window_->setObjectName(fromUtf8(windowName));
@@ -227,6 +230,25 @@ Window::Window() : window_(mainWindow(detail::lightScheme()))
     const auto tabs = tabOrder();
     for (std::size_t i = 1; i < tabs.size(); ++i)
         QWidget::setTabOrder(find<QWidget>(tabs[i - 1]), find<QWidget>(tabs[i]));
+
+    if (readAloud == ReadAloud::On)
+        startReadingAloud();
+}
+
+void Window::startReadingAloud()
+{
+    std::unique_ptr<speech::Speaker> speaker = speech::loadSpeaker();
+    if (!speaker)
+        return;
+    voice_ = std::make_unique<detail::Voice>(std::move(speaker));
+    for (const ControlRow& row : controlTable()) {
+        if (!row.chooses.code.empty())
+            voice_->nameLanguageOf(*find<QWidget>(row.name), row.chooses);
+    }
+    for (const MenuRow& menu : menuTable()) {
+        if (!menu.chooses.code.empty())
+            voice_->nameLanguageOf(*window_->menuBar(), *find<QAction>(menu.name), menu.chooses);
+    }
 }
 
 Window::~Window() = default;
@@ -332,7 +354,7 @@ Frame Window::frame(std::string_view name) { return Frame(bind<QGroupBox>(name))
 Label Window::label(std::string_view name)
 {
     const ControlRow& row = rowNamed(name);
-    return {bind<QLabel>(name), row.kind == Kind::AutoSizeLabel, row.speaks};
+    return {bind<QLabel>(name), row.kind == Kind::AutoSizeLabel, row.speaks, row.speaks ? voice_.get() : nullptr};
 }
 TextBox Window::textBox(std::string_view name) { return TextBox(static_cast<detail::BoxEdit*>(bind<QLineEdit>(name))); }
 OptionButton Window::optionButton(std::string_view name) { return OptionButton(bind<QRadioButton>(name)); }
@@ -361,6 +383,12 @@ void Window::describe(const std::function<QString(const QString&)>& inPupilsLang
         if (!row.description.empty())
             detail::describe(*find<QWidget>(row.name), inPupilsLanguage(fromUtf8(row.description)));
     }
+}
+
+void Window::readAloudIn(QLocale::Language language, std::function<QString(const QString&)> spokenText)
+{
+    if (voice_)
+        voice_->speakIn(QLocale::languageToCode(language), std::move(spokenText));
 }
 
 std::vector<std::string_view> Window::unboundControls() const

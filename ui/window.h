@@ -7,6 +7,8 @@
 #include "ui/control_table.h"
 #include "ui/controls.h"
 
+#include <QLocale>
+
 #include <functional>
 #include <memory>
 #include <set>
@@ -20,9 +22,15 @@ class QWidget;
 
 namespace addizione::ui {
 
+// Whether the window says aloud, in the pupil's language, what its speaking
+// labels say to the pupil (--read-aloud).
+enum class ReadAloud { Off, On };
+
 class Window {
 public:
-    Window();
+    // Reading aloud loads the speech plugin; where it cannot, the window works
+    // as without, and standard error says why it is silent.
+    explicit Window(ReadAloud readAloud = ReadAloud::Off);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -61,6 +69,11 @@ public:
     // function turns each English description into it.
     void describe(const std::function<QString(const QString&)>& inPupilsLanguage);
 
+    // When the window reads aloud: says the speaking labels from now on in the
+    // voice of the pupil's language, handing the voice what the given function
+    // makes of each caption. Otherwise nothing.
+    void readAloudIn(QLocale::Language language, std::function<QString(const QString&)> spokenText);
+
     // The rows of the control and menu tables that no adapter was made for.
     std::vector<std::string_view> unboundControls() const;
 
@@ -74,7 +87,9 @@ private:
     T* bind(std::string_view name);
     void applyGeometry();
     void placeChanged();
+    void startReadingAloud();
 
+    std::unique_ptr<detail::Voice> voice_;  // while reading aloud; outlives the labels that use it
     std::unique_ptr<QMainWindow> window_;
     // Every control, timer and menu item by its name in the tables, filled as
     // the window is built: one look-up instead of a walk through the children.

@@ -3,15 +3,18 @@
 // The folders are layers, and an include runs only downwards:
 //
 //   app/ -> form/ -> ui/, lang/, exercise/
+//                    ui/ -> speech/
 //
 // app/ holds main.cpp, form/ the window object, ui/ the adapter over Qt
-// Widgets, lang/ and exercise/ the window-free logic. The three folders of the
-// bottom layer include nothing of each other. Tests and benchmarks stand above
-// everything but app/; the logic tests include the logic folders alone.
+// Widgets, lang/ and exercise/ the window-free logic, speech/ the speaker that
+// ui/ reads aloud with (the window object reaches it only through ui/). The
+// logic folders include nothing of each other. Tests and benchmarks stand
+// above everything but app/; the logic tests include the logic folders alone.
 //
 // Each folder also uses only its own part of Qt: Qt GUI and Qt Widgets in ui/,
 // and in app/, which starts Qt Widgets (QApplication); Qt Core alone in form/,
-// lang/ and exercise/, which reach the widgets through ui/'s adapters.
+// lang/ and exercise/, which reach the widgets through ui/'s adapters; Qt Core
+// and Qt's speech module in speech/.
 //
 // Every include line counts, in quotes or in angle brackets; a Qt header named
 // by its class alone (<QWidget>) is found in Qt's installed headers. The
@@ -42,22 +45,25 @@ struct Layer {
 
 const QStringList qtCore{QStringLiteral("QtCore")};
 const QStringList qtWidgets{QStringLiteral("QtCore"), QStringLiteral("QtGui"), QStringLiteral("QtWidgets")};
+const QStringList qtSpeech{QStringLiteral("QtCore"), QStringLiteral("QtTextToSpeech")};
 
 const std::map<QString, Layer> layers = {
     {QStringLiteral("exercise"), {{}, qtCore}},
     {QStringLiteral("lang"), {{}, qtCore}},
-    {QStringLiteral("ui"), {{}, qtWidgets}},
+    {QStringLiteral("speech"), {{}, qtSpeech}},
+    {QStringLiteral("ui"), {{QStringLiteral("speech")}, qtWidgets}},
     {QStringLiteral("form"), {{QStringLiteral("ui"), QStringLiteral("lang"), QStringLiteral("exercise")}, qtCore}},
     {QStringLiteral("app"), {{QStringLiteral("form")}, qtWidgets}},
     {QStringLiteral("tests/logic"),
      {{QStringLiteral("lang"), QStringLiteral("exercise")},
       QStringList{QStringLiteral("QtCore"), QStringLiteral("QtTest")}}},
     {QStringLiteral("tests"),
-     {{QStringLiteral("form"), QStringLiteral("ui"), QStringLiteral("lang"), QStringLiteral("exercise")},
+     {{QStringLiteral("form"), QStringLiteral("ui"), QStringLiteral("speech"), QStringLiteral("lang"),
+       QStringLiteral("exercise")},
       std::nullopt}},
     {QStringLiteral("bench"),
-     {{QStringLiteral("tests/driver"), QStringLiteral("form"), QStringLiteral("ui"), QStringLiteral("lang"),
-       QStringLiteral("exercise")},
+     {{QStringLiteral("tests/driver"), QStringLiteral("form"), QStringLiteral("ui"), QStringLiteral("speech"),
+       QStringLiteral("lang"), QStringLiteral("exercise")},
       std::nullopt}},
 };
 
@@ -193,6 +199,13 @@ private slots:
         QTest::newRow("a logic test includes the adapter") << "tests/logic/x_test.cpp" << "\"ui/controls.h\"" << false;
         QTest::newRow("a logic test names a widget") << "tests/logic/x_test.cpp" << "<QWidget>" << false;
         QTest::newRow("a benchmark includes the driver") << "bench/x.cpp" << "\"tests/driver/window_driver.h\"" << true;
+        QTest::newRow("the adapter includes the speaker") << "ui/voice.h" << "\"speech/speaker.h\"" << true;
+        QTest::newRow("the speaker uses Qt's speech module") << "speech/x.cpp" << "<QTextToSpeech>" << true;
+        QTest::newRow("a handler includes the speaker") << "form/form1.cpp" << "\"speech/speaker.h\"" << false;
+        QTest::newRow("the window object uses Qt's speech module") << "form/x.cpp" << "<QTextToSpeech>" << false;
+        QTest::newRow("the speaker includes the adapter") << "speech/x.cpp" << "\"ui/controls.h\"" << false;
+        QTest::newRow("the speaker includes the logic") << "speech/x.cpp" << "\"lang/spoken_text.h\"" << false;
+        QTest::newRow("the speaker names a widget") << "speech/x.cpp" << "<QWidget>" << false;
         // clang-format on
     }
 
@@ -213,10 +226,13 @@ private slots:
         const QStringList expected{
             QStringLiteral("exercise/test_module.cpp:3 includes <QtTest/QSignalSpy>"),
             QStringLiteral("exercise/window_object.cpp:3 includes <form/form1.h>"),
+            QStringLiteral("form/speaker.cpp:3 includes \"speech/speaker.h\""),
             QStringLiteral("form/widgets_by_class.cpp:3 includes <QPushButton>"),
             QStringLiteral("form/widgets_by_module.cpp:3 includes <QtWidgets/QWidget>"),
             QStringLiteral("lang/adapter.cpp:3 includes \"ui/controls.h\""),
             QStringLiteral("lang/gui_by_module.cpp:3 includes <QtGui/QColor>"),
+            QStringLiteral("speech/adapter.cpp:3 includes \"ui/controls.h\""),
+            QStringLiteral("speech/gui_by_module.cpp:3 includes <QtGui/QColor>"),
             QStringLiteral("ui/window_object.cpp:3 includes \"form/form1.h\""),
         };
         QCOMPARE(broken.wrong, expected);

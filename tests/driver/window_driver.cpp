@@ -22,7 +22,7 @@
 
 namespace addizione::testing {
 
-WindowDriver::WindowDriver()
+WindowDriver::WindowDriver(ui::ReadAloud readAloud) : form_(readAloud)
 {
     form_.start();
     if (!QTest::qWaitForWindowActive(window()))

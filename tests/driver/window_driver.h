@@ -19,8 +19,9 @@ namespace addizione::testing {
 
 class WindowDriver {
 public:
-    // Builds the window, runs its start-up and shows it, active.
-    WindowDriver();
+    // Builds the window, runs its start-up and shows it, active; reading
+    // aloud as --read-aloud asks.
+    explicit WindowDriver(ui::ReadAloud readAloud = ui::ReadAloud::Off);
 
     // The window object, for its test seams.
     Form1& form() { return form_; }

@@ -3,7 +3,8 @@
 # Builds the Debian package from the build folder and checks that it holds the
 # installed files under /usr and depends on the Qt runtime it needs, found by
 # dpkg-shlibdeps, on the platform plugins that open the window, and on the
-# faces the layout was drawn for.
+# faces the layout was drawn for; and that it recommends, without requiring,
+# what reading aloud speaks through.
 # Usage: debian_package.sh BUILD_DIR APP_ID VERSION
 set -euo pipefail
 build=$1
@@ -21,6 +22,7 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 contents=$(dpkg-deb --contents "$deb" | awk '{print $6}')
+grep -qE '^\./usr/lib/.*addizione/libaddizione_speech\.so$' <<<"$contents" || fail "the package lacks the speech plugin"
 for path in ./usr/bin/addizione \
             "./usr/share/applications/$id.desktop" \
             "./usr/share/metainfo/$id.metainfo.xml" \
@@ -32,6 +34,11 @@ done
 depends=$(dpkg-deb --field "$deb" Depends)
 for package in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-liberation fonts-dejavu-core; do
   grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
+done
+recommends=$(dpkg-deb --field "$deb" Recommends)
+for package in qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng espeak-ng; do
+  grep -qE "(^|, )$package( |,|$)" <<<"$recommends" || fail "Recommends lacks $package: $recommends"
+  ! grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends requires $package: $depends"
 done
 [ "$(dpkg-deb --field "$deb" Package)" = addizione ] || fail "the package is not named addizione"
 [ "$(dpkg-deb --field "$deb" Version)" = "$version" ] ||

@@ -2,15 +2,21 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the built program into a staging folder, as `cmake --install` does
 # for a packager, and checks what a desktop finds there: a launcher that runs
-# the installed executable and names an installed icon, metadata that points at
-# that launcher, and both accepted by the freedesktop validators.
+# the installed executable and names an installed icon, with a second action
+# that reads aloud, named in the five languages; metadata that points at that
+# launcher, and both accepted by the freedesktop validators; and the speech
+# plugin, which the installed program finds when it is to read aloud.
 # Usage: installed_files.sh BUILD_DIR APP_ID VERSION
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../session/session.sh"
 build=$1
 id=$2
 version=$3
-stage=$(mktemp -d)
-trap 'rm -rf "$stage"' EXIT
+# A session's folder holds the stage, and is removed with every process
+# started here; it has no speech service.
+session_begin
+session_no_speech_service
+stage=$SESSION_DIR/stage
 
 cmake --install "$build" --prefix "$stage" >/dev/null
 
@@ -35,9 +41,34 @@ if ! report=$(appstreamcli validate --pedantic --no-net --strict "$metainfo") ||
   fail "appstreamcli does not pass the metadata cleanly, pedantic hints included"
 fi
 
-key() { sed -n "s/^$1=//p" "$desktop"; }
+# A key of the launcher's main group, or of the group given.
+key() {
+  awk -v key="$1" -v group="[${2:-Desktop Entry}]" '
+    /^\[/ { inside = ($0 == group); next }
+    inside && index($0, key "=") == 1 { print substr($0, length(key) + 2) }' "$desktop"
+}
 [ "$(key Exec)" = addizione ] || fail "the launcher runs '$(key Exec)', not addizione"
 [ "$(key Icon)" = "$id" ] || fail "the launcher names icon '$(key Icon)', not $id"
+[ "$(key Actions)" = "read-aloud;" ] || fail "the launcher's actions are '$(key Actions)', not read-aloud;"
+action="Desktop Action read-aloud"
+[ "$(key Exec "$action")" = "addizione --read-aloud" ] ||
+  fail "the action Read aloud runs '$(key Exec "$action")', not addizione --read-aloud"
+[ "$(key Name "$action")" = "Read aloud" ] || fail "the action is named '$(key Name "$action")', not Read aloud"
+for language in it fr es pt; do
+  [ -n "$(key "Name[$language]" "$action")" ] || fail "the action Read aloud has no name in $language"
+done
+
+# The speech plugin, among the libraries, in a folder of the program's own;
+# the installed program loads it when it is to read aloud (here it then finds
+# no speech service, and says so).
+plugins=$(find "$stage" -name 'libaddizione_speech.so' -path '*/addizione/*')
+[ -n "$plugins" ] || fail "the speech plugin is not installed"
+QT_QPA_PLATFORM=offscreen "$stage/bin/addizione" --read-aloud 2>"$SESSION_DIR/stderr.txt" &
+session_pids+=($!)
+session_wait 20 "the installed program's word on reading aloud" grep -q "cannot read aloud" "$SESSION_DIR/stderr.txt" ||
+  fail "the installed program says nothing of reading aloud without a speech service"
+grep -q "no speech service" "$SESSION_DIR/stderr.txt" ||
+  fail "the installed program did not reach its speech plugin: $(cat "$SESSION_DIR/stderr.txt")"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
   fail "the metadata does not point at $id.desktop"
 grep -q "<id>$id</id>" "$metainfo" || fail "the metadata's id is not $id"

@@ -4,9 +4,13 @@
 # whatever else the options ask for; the program talks to it through Qt's xcb
 # platform. Every process of the session is ended when the program ends.
 # Usage: run_in_session.sh [--screen WIDTHxHEIGHT] [--window-manager NAME]
-#                          [--bus] [--accessibility-bus] [--] PROGRAM [ARGUMENTS...]
+#                          [--bus] [--accessibility-bus]
+#                          [--speech-dispatcher LANG,... | --no-speech-service]
+#                          [--] PROGRAM [ARGUMENTS...]
 #   --accessibility-bus implies --bus. Without --window-manager the program's
-#   windows stand bare on the screen.
+#   windows stand bare on the screen. --speech-dispatcher starts the speech
+#   service with voices for the languages listed, saying into a file
+#   (session.sh, session_speech_dispatcher).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 
@@ -14,12 +18,15 @@ screen=1280x800
 window_manager=
 bus=
 accessibility=
+speech=
 while [ $# -gt 0 ]; do
   case "$1" in
     --screen) screen=$2; shift 2 ;;
     --window-manager) window_manager=$2; shift 2 ;;
     --bus) bus=1; shift ;;
     --accessibility-bus) bus=1; accessibility=1; shift ;;
+    --speech-dispatcher) speech=$2; shift 2 ;;
+    --no-speech-service) speech=none; shift ;;
     --) shift; break ;;
     -*) echo "run_in_session.sh: unknown option $1" >&2; exit 2 ;;
     *) break ;;
@@ -33,5 +40,10 @@ session_xvfb "$screen"
 [ -z "$bus" ] || session_bus
 [ -z "$accessibility" ] || session_accessibility_bus
 [ -z "$window_manager" ] || session_window_manager "$window_manager"
+case "$speech" in
+  "") ;;
+  none) session_no_speech_service ;;
+  *) IFS=, read -ra languages <<<"$speech"; session_speech_dispatcher "${languages[@]}" ;;
+esac
 
 QT_QPA_PLATFORM=xcb "$@"

@@ -12,6 +12,8 @@
 #   session_window_manager NAME        # a window manager on that display (openbox)
 #   session_bus                        # a session bus, DBUS_SESSION_BUS_ADDRESS set
 #   session_accessibility_bus          # at-spi2-core's bus on it, switched on
+#   session_speech_dispatcher [LANG...] # the speech service, saying into a file (default the five languages)
+#   session_no_speech_service          # no speech service, and none started on demand
 #   session_spawn NAME COMMAND...      # a background process of the session, output in NAME.log
 #   session_wait SECONDS WHAT TEST...  # polls TEST until it succeeds; fails naming WHAT
 #
@@ -164,4 +166,68 @@ session_accessibility_bus() {
   session_wait 10 "the accessibility bus" session_has_accessibility_bus
   dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
     org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null
+}
+
+# Debian's speech service, speech-dispatcher, on a socket of the session with a
+# configuration of its own in the session's folder (SPEECHD_ADDRESS is set).
+# Its text processing is Debian's; its one output module, speech-dispatcher's
+# generic module, makes no sound: for each text a voice is asked to say, it
+# appends a line to the file ADDIZIONE_SPEECH_SAID, the voice's language, a
+# tab, and the text as the voice receives it. It has a voice for each LANG
+# given (BCP 47 codes; default it fr en es pt). The service still opens an
+# audio output, ALSA's null device, which needs no sound card.
+session_speech_dispatcher() {
+  local languages=("$@")
+  [ ${#languages[@]} -gt 0 ] || languages=(it fr en es pt)
+  local config="$SESSION_DIR/speech-dispatcher"
+  local socket="$SESSION_DIR/speechd.sock"
+  ADDIZIONE_SPEECH_SAID="$SESSION_DIR/said.tsv"
+  export ADDIZIONE_SPEECH_SAID
+  : >"$ADDIZIONE_SPEECH_SAID"
+  mkdir -p "$config/modules" "$config/log"
+  cat >"$config/say-into-file" <<SCRIPT
+#!/bin/sh
+printf '%s\t%s\n' "\$1" "\$2" >>'$ADDIZIONE_SPEECH_SAID'
+SCRIPT
+  chmod +x "$config/say-into-file"
+  local language
+  {
+    echo "GenericExecuteSynth \"$config/say-into-file \\'\$LANGUAGE\\' \\'\$DATA\\'\""
+    for language in "${languages[@]}"; do
+      echo "GenericLanguage \"$language\" \"$language\" \"utf-8\""
+      echo "AddVoice \"$language\" \"FEMALE1\" \"$language\""
+    done
+  } >"$config/modules/say-into-file.conf"
+  cat >"$config/speechd.conf" <<CONF
+LogLevel 3
+LogDir "$config/log"
+SymbolsPreproc "char"
+SymbolsPreprocFile "gender-neutral.dic"
+SymbolsPreprocFile "font-variants.dic"
+SymbolsPreprocFile "symbols.dic"
+SymbolsPreprocFile "emojis.dic"
+SymbolsPreprocFile "orca.dic"
+SymbolsPreprocFile "orca-chars.dic"
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+AddModule "say-into-file" "sd_generic" "say-into-file.conf"
+DefaultModule "say-into-file"
+CONF
+  SESSION_LOGS+=("$config/log/speech-dispatcher.log")
+  session_spawn speech-dispatcher speech-dispatcher --run-single --timeout 0 --config-dir "$config" \
+    --communication-method unix_socket --socket-path "$socket" --pid-file "$config/pid" --log-dir "$config/log"
+  session_wait 10 speech-dispatcher test -S "$socket"
+  SPEECHD_ADDRESS="unix_socket:$socket"
+  export SPEECHD_ADDRESS
+}
+
+# No speech service answers, as on a machine without one: the address points
+# at a socket nobody listens on, and the user's configuration forbids a client
+# to start the system's service on demand.
+session_no_speech_service() {
+  mkdir -p "$SESSION_DIR/config/speech-dispatcher"
+  echo "DisableAutoSpawn" >"$SESSION_DIR/config/speech-dispatcher/speechd.conf"
+  XDG_CONFIG_HOME="$SESSION_DIR/config"
+  SPEECHD_ADDRESS="unix_socket:$SESSION_DIR/no-speech-service.sock"
+  export XDG_CONFIG_HOME SPEECHD_ADDRESS
 }

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "form/command_line.h"
+
+#include <QCommandLineParser>
+
+namespace addizione {
+
+ui::ReadAloud readCommandLine(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("A practice window where young pupils learn written (column) addition."));
+    parser.addHelpOption();
+    const QCommandLineOption readAloud(
+        QStringLiteral("read-aloud"),
+        QStringLiteral("Say the prompts and verdicts aloud, in the pupil's language, through the speech service."));
+    parser.addOption(readAloud);
+    parser.process(arguments);
+    return parser.isSet(readAloud) ? ui::ReadAloud::On : ui::ReadAloud::Off;
+}
+
+}  // namespace addizione

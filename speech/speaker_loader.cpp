@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "speech/speaker_loader.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPluginLoader>
+
+namespace addizione::speech {
+
+std::unique_ptr<Speaker> loadSpeaker()
+{
+    // The plugin's path from the program's folder, as installed.
+    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(ADDIZIONE_SPEECH_PLUGIN));
+    QPluginLoader loader(path);
+    // The plugin stays loaded to the end of the program; its root object is
+    // the loader's to keep.
+    if (auto* plugin = qobject_cast<SpeakerPlugin*>(loader.instance()))
+        return plugin->createSpeaker();
+    qWarning("%s: cannot read aloud: the speech plugin did not load: %s",
+             qPrintable(QCoreApplication::applicationName()), qPrintable(loader.errorString()));
+    return nullptr;
+}
+
+}  // namespace addizione::speech

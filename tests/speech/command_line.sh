@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The program as a teacher starts it, in a session with no speech service
+# (run_in_session.sh --no-speech-service): --help names --read-aloud; with
+# --read-aloud the window opens and stays, and standard error says once why it
+# is silent, also where the program stands without its speech plugin; without
+# it, standard error stays empty; an unknown option ends the program with a
+# message.
+# Usage: command_line.sh PROGRAM
+set -euo pipefail
+# For session_wait; the session itself is run_in_session.sh's.
+source "$(dirname "${BASH_SOURCE[0]}")/../session/session.sh"
+program=$1
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+"$program" --help >"$SESSION_DIR/help.txt" || fail "--help ends with status $?"
+grep -q -- "--read-aloud" "$SESSION_DIR/help.txt" || fail "--help does not name --read-aloud: $(cat "$SESSION_DIR/help.txt")"
+
+if "$program" --read-aloud-please >/dev/null 2>"$SESSION_DIR/unknown.txt"; then
+  fail "an unknown option starts the program"
+fi
+grep -q "read-aloud-please" "$SESSION_DIR/unknown.txt" || fail "an unknown option is not named: $(cat "$SESSION_DIR/unknown.txt")"
+
+window_shown() { xwininfo -root -tree | grep -q "ADDIZIONE"; }
+
+# Starts the program with the given options, waits for its window, lets it run
+# for a few seconds and ends it by its id; its standard error is in
+# SESSION_DIR/stderr.txt.
+run_for_a_while() {
+  "$@" 2>"$SESSION_DIR/stderr.txt" &
+  local pid=$!
+  trap 'kill '"$pid"' 2>/dev/null || true' EXIT
+  session_wait 30 "the window" window_shown
+  # Long enough for a connection to the speech service to fail, many times over.
+  sleep 3
+  kill -0 "$pid" 2>/dev/null || fail "$* ended by itself"
+  kill "$pid"
+  wait "$pid" || true
+  trap - EXIT
+  session_wait 10 "the window to close" sh -c '! xwininfo -root -tree | grep -q ADDIZIONE'
+}
+
+said_once() {
+  local lines
+  lines=$(grep -c "cannot read aloud" "$SESSION_DIR/stderr.txt" || true)
+  [ "$lines" -eq 1 ] || fail "$1 says why it is silent $lines times: $(cat "$SESSION_DIR/stderr.txt")"
+  grep -q "$2" "$SESSION_DIR/stderr.txt" || fail "$1 does not say '$2': $(cat "$SESSION_DIR/stderr.txt")"
+}
+
+run_for_a_while "$program"
+[ ! -s "$SESSION_DIR/stderr.txt" ] || fail "without --read-aloud, standard error says: $(cat "$SESSION_DIR/stderr.txt")"
+
+run_for_a_while "$program" --read-aloud
+said_once "--read-aloud without a service" "no speech service"
+
+# A copy of the program with no speech plugin beside it.
+mkdir -p "$SESSION_DIR/alone/bin"
+cp "$program" "$SESSION_DIR/alone/bin/addizione"
+run_for_a_while "$SESSION_DIR/alone/bin/addizione" --read-aloud
+said_once "--read-aloud without the speech plugin" "the speech plugin did not load"
+
+[ "$failures" -eq 0 ] && echo "command line: all checks passed"
+exit "$failures"
