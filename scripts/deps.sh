@@ -7,7 +7,8 @@ addizione_packages=(
   qt6-base-dev
   libbenchmark-dev
   fonts-liberation fonts-dejavu-core fonts-go fontconfig
-  xvfb xauth openbox x11-utils
+  xvfb xauth x11-utils
+  openbox xfwm4 twm fluxbox icewm i3-wm
   desktop-file-utils appstream dpkg-dev file
   at-spi2-core dbus-daemon dbus-bin orca xdotool
   python3
