@@ -19,7 +19,7 @@ QString timeOfDayText() { return timeOfDayText(QLocale::system(), QTime::current
 
 QString timeOfDayText(const QLocale& locale, const QTime& time)
 {
-    return locale.toString(time, timeFormatWithoutZone(locale.timeFormat(QLocale::LongFormat)));
+    return locale.toString(time, clockTimeFormat(locale.timeFormat(QLocale::LongFormat)));
 }
 
 namespace {
@@ -32,7 +32,20 @@ struct Piece {
 
     bool is(QChar c) const { return !literal && text.size() == 1 && text.front() == c; }
     bool blank() const { return !literal && text.size() == 1 && text.front().isSpace(); }
+    bool letter() const
+    {
+        return !literal && text.size() == 1 && text.front().isLetter() && text.front().unicode() < 0x80;
+    }
 };
+
+// The letters Qt writes as parts of a time: hours, minutes, seconds,
+// milliseconds, the AM/PM marker ("ap", "AP") and the zone. Any other letter it
+// would print as it stands.
+bool knownToQt(const Piece& piece) { return piece.letter() && QStringView(u"hHmszaApPt").contains(piece.text.front()); }
+
+// A day period ("in the afternoon"), a field of the locale data that Qt does
+// not write.
+bool dayPeriod(const Piece& piece) { return piece.is(u'B') || piece.is(u'b'); }
 
 std::vector<Piece> piecesOf(const QString& format)
 {
@@ -56,15 +69,29 @@ std::vector<Piece> piecesOf(const QString& format)
 
 }  // namespace
 
-QString timeFormatWithoutZone(const QString& longFormat)
+QString clockTimeFormat(const QString& longFormat)
 {
     std::vector<Piece> pieces = piecesOf(longFormat);
-    const auto isZone = [](const Piece& piece) { return piece.is(u't'); };
-    for (auto zone = std::ranges::find_if(pieces, isZone); zone != pieces.end();
-         zone = std::ranges::find_if(pieces, isZone)) {
-        // The run of 't' and the blanks on both sides of it.
+    // A 12-hour clock needs its day period, which Qt writes as its AM/PM
+    // marker in the locale's words (zh_TW: "Bh:mm:ss" reads "下午3:42:11").
+    const bool twelveHours = std::ranges::any_of(pieces, [](const Piece& piece) { return piece.is(u'h'); });
+    const bool marked =
+        std::ranges::any_of(pieces, [](const Piece& piece) { return piece.is(u'a') || piece.is(u'A'); });
+    if (twelveHours && !marked) {
+        if (const auto period = std::ranges::find_if(pieces, dayPeriod); period != pieces.end()) {
+            auto end = std::find_if_not(period, pieces.end(), dayPeriod);
+            *period = Piece{QStringLiteral("AP")};
+            pieces.erase(std::next(period), end);
+        }
+    }
+
+    // The zone and every letter Qt would print as it stands.
+    const auto isDropped = [](const Piece& piece) { return piece.is(u't') || (piece.letter() && !knownToQt(piece)); };
+    for (auto zone = std::ranges::find_if(pieces, isDropped); zone != pieces.end();
+         zone = std::ranges::find_if(pieces, isDropped)) {
+        // The run of such letters and the blanks on both sides of it.
         auto first = zone;
-        auto last = std::find_if_not(zone, pieces.end(), isZone);
+        auto last = std::find_if_not(zone, pieces.end(), isDropped);
         const auto widen = [&] {
             while (first != pieces.begin() && std::prev(first)->blank())
                 --first;

@@ -16,11 +16,14 @@ QString todayText();
 QString todayText(const QLocale& locale, const QDate& date);
 
 // The locale's time of day with hours, minutes and seconds, without the
-// time-zone name that its long format may carry.
+// time-zone name that its long format may carry, and without a letter Qt
+// cannot write.
 QString timeOfDayText();
 QString timeOfDayText(const QLocale& locale, const QTime& time);
 
-// The locale's long time format with every time-zone field taken out.
-QString timeFormatWithoutZone(const QString& longFormat);
+// The locale's long time format as the clock shows it: every time-zone field
+// taken out, a day period Qt cannot write ("B") given as Qt's AM/PM marker on
+// a 12-hour clock, and any other letter Qt would print as it stands taken out.
+QString clockTimeFormat(const QString& longFormat);
 
 }  // namespace addizione::lang

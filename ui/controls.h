@@ -10,9 +10,12 @@
 //    when the text really changes; typing that alters the text runs it too;
 //  - a text box's key-press callback sees each character key before the box acts
 //    on it and may replace the code; 8 acts as Backspace whatever raised it (a
-//    replaced key, or Ctrl+H), any other new code drops the key; keys that are
-//    not characters (arrows, Home, End, Delete, modifiers) raise none;
-//  - unselecting an option button raises no click; a newly selected one does;
+//    replaced key, Ctrl+H or Ctrl+Backspace), any other new code drops the key;
+//    keys that are not characters (arrows, Home, End, Delete, modifiers) raise
+//    none;
+//  - unselecting an option button raises no click; a newly selected one does,
+//    by the mouse, Space or an arrow key, and the focus then stays where its
+//    click handler left it;
 //  - a disabled control raises nothing; Enter and Space click a focused button;
 //  - a control locked or hidden while it has the focus leaves the focus with no
 //    control, rather than passing it to the next one in the tab order.

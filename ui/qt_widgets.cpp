@@ -11,6 +11,7 @@
 #include <QStylePainter>
 #include <qdrawutil.h>
 
+#include <cstdlib>
 #include <limits>
 
 namespace addizione::ui::detail {
@@ -26,6 +27,9 @@ std::optional<KeyCode> controlCode(int key)
     case Qt::Key_BracketLeft: return 27;
     case Qt::Key_Backslash: return 28;
     case Qt::Key_BracketRight: return 29;
+    // Backspace keeps its code under Ctrl (X sends it so too), rather than
+    // deleting a word behind the key-press callback's back.
+    case Qt::Key_Backspace: return backspaceCode;
     default: return std::nullopt;
     }
 }
@@ -153,6 +157,36 @@ OptionRadioButton::OptionRadioButton(QWidget* parent) : QRadioButton(parent)
 }
 
 bool OptionRadioButton::hitButton(const QPoint& position) const { return rect().contains(position); }
+
+// Up and Down move to the option above or below in the group, and select it
+// when this one is selected, as Qt does; but Qt gives the new option the focus
+// after its click handler has run, over wherever the handler put it.
+void OptionRadioButton::keyPressEvent(QKeyEvent* event)
+{
+    const bool up = event->key() == Qt::Key_Up;
+    if ((!up && event->key() != Qt::Key_Down) || event->modifiers() != Qt::NoModifier) {
+        QRadioButton::keyPressEvent(event);
+        return;
+    }
+    OptionRadioButton* neighbour = nullptr;
+    for (OptionRadioButton* option : parentWidget()->findChildren<OptionRadioButton*>(Qt::FindDirectChildrenOnly)) {
+        const int distance = up ? y() - option->y() : option->y() - y();
+        if (option != this && option->isVisible() && option->isEnabled() && distance > 0 &&
+            (!neighbour || distance < std::abs(neighbour->y() - y())))
+            neighbour = option;
+    }
+    if (!neighbour) {
+        event->ignore();
+        return;
+    }
+    // As with the mouse: the focus first (the group's tab stop goes with it),
+    // then the click, whose handler may move the focus on.
+    event->accept();
+    const bool select = isChecked();
+    neighbour->setFocus(up ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    if (select)
+        neighbour->click();
+}
 
 void OptionRadioButton::paintEvent(QPaintEvent*)
 {

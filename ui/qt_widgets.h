@@ -67,13 +67,15 @@ inline constexpr int optionCaptionFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt:
 
 // An option button on its own background, its mark centred in height and its
 // caption wrapped at word boundaries inside the control's box, clipped where it
-// still does not fit. A click anywhere in the box selects it.
+// still does not fit. A click anywhere in the box selects it. An option that an
+// arrow key selects leaves the focus where its click handler put it.
 class OptionRadioButton final : public QRadioButton {
 public:
     explicit OptionRadioButton(QWidget* parent);
 
 protected:
     bool hitButton(const QPoint& position) const override;
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 };
 

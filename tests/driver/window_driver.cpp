@@ -2,6 +2,8 @@
 
 #include "window_driver.h"
 
+#include "ui/control_table.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -64,6 +66,14 @@ void WindowDriver::type(const QString& keys)
 void WindowDriver::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     QTest::keyClick(focus() ? focus() : window(), key, modifiers);
+}
+
+bool WindowDriver::tabTo(const QString& name)
+{
+    QWidget* target = find(name);
+    for (std::size_t tab = 0; tab <= ui::tabOrder().size() && focus() != target; ++tab)
+        key(Qt::Key_Tab);
+    return focus() == target;
 }
 
 QString WindowDriver::caption(const QString& name) const

@@ -43,6 +43,9 @@ public:
     void type(const QString& keys);
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     QWidget* focus() const;
+    // Tab, as the pupil does, until the control has the focus; false if a
+    // round of the tab order does not reach it.
+    bool tabTo(const QString& name);
     // One tick of the window's clock, as its timer gives it.
     void tick();
 

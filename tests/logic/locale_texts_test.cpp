@@ -11,11 +11,39 @@
 
 using namespace addizione::lang;
 
+namespace {
+
+// The fields of a format outside its quoted literals: runs of one ASCII
+// letter ("hh", "mm", "t"), and the AM/PM marker ("AP", "ap") as one.
+QStringList fieldsOf(const QString& format)
+{
+    QStringList fields;
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format[i];
+        if (c == u'\'')
+            quoted = !quoted;
+        if (quoted || c.unicode() >= 0x80 || !c.isLetter())
+            continue;
+        qsizetype end = i + 1;
+        if (c.toLower() == u'a' && end < format.size() && format[end].toLower() == u'p')
+            ++end;
+        else
+            while (end < format.size() && format[end] == c)
+                ++end;
+        fields << format.mid(i, end - i);
+        i = end - 1;
+    }
+    return fields;
+}
+
+}  // namespace
+
 class LocaleTextsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void timeFormatDropsTheTimeZoneFieldsOnly_data()
+    void clockFormatDropsTheZoneAndWhatQtCannotWrite_data()
     {
         QTest::addColumn<QString>("longFormat");
         QTest::addColumn<QString>("withoutZone");
@@ -38,17 +66,26 @@ private slots:
             {"h:mm:ss (t) AP", "h:mm:ss AP"},
             {"'Klock' H.mm:ss (t)", "'Klock' H.mm:ss"},
             {"HH:mm:ss '(t)' t", "HH:mm:ss '(t)'"},
+            // A day period Qt cannot write: its AM/PM marker on a 12-hour
+            // clock, nothing on a 24-hour one.
+            {"Bh:mm:ss [t]", "APh:mm:ss"},
+            {"h:mm:ss B", "h:mm:ss AP"},
+            {"h:mm:ss AP B", "h:mm:ss AP"},
+            {"B HH:mm:ss", "HH:mm:ss"},
+            // Any other letter Qt would print as it stands.
+            {"HH:mm:ss (q)", "HH:mm:ss"},
+            {"HH:mm:ss 'q'", "HH:mm:ss 'q'"},
         };
         for (const auto& c : cases)
             QTest::addRow("%s", c.longFormat)
                 << QString::fromLatin1(c.longFormat) << QString::fromLatin1(c.withoutZone);
     }
 
-    void timeFormatDropsTheTimeZoneFieldsOnly()
+    void clockFormatDropsTheZoneAndWhatQtCannotWrite()
     {
         QFETCH(QString, longFormat);
         QFETCH(QString, withoutZone);
-        QCOMPARE(timeFormatWithoutZone(longFormat), withoutZone);
+        QCOMPARE(clockTimeFormat(longFormat), withoutZone);
     }
 
     void timeOfDayHasHoursMinutesAndSecondsAndNoZone()
@@ -60,9 +97,10 @@ private slots:
     }
 
     // Every locale Qt knows: the time of day keeps hours, minutes and seconds,
-    // and nothing of the zone is left, neither its name nor the brackets,
-    // separators and blanks that stood around it. Every locale is checked
-    // before the test fails, with each rule a locale breaks.
+    // on a 12-hour clock the half of the day too; nothing of the zone is left,
+    // neither its name nor the brackets, separators and blanks that stood
+    // around it; and no letter of the format stands as Qt left it. Every
+    // locale is checked before the test fails, with each rule a locale breaks.
     void timeOfDayLeavesNoTraceOfTheZoneInAnyLocale()
     {
         const QTime time(10, 23, 45);
@@ -89,6 +127,15 @@ private slots:
             expect(text.count(u'(') == text.count(u')'), "unmatched round brackets");
             expect(text.count(u'[') == text.count(u']'), "unmatched square brackets");
             expect(!(text.contains(u"()") || text.contains(u"[]") || text.contains(u"( )")), "empty brackets");
+            const QString format = locale.timeFormat(QLocale::LongFormat);
+            const QStringList fields = fieldsOf(format);
+            for (const QString& field : fields) {
+                if (locale.toString(time, field) == field)
+                    expect(!text.contains(field), "a format letter left as it stands");
+            }
+            if (fields.contains(QStringLiteral("h")))
+                expect(text.contains(locale.amText(), Qt::CaseInsensitive),
+                       "a 12-hour clock without its half of the day");
         }
         QVERIFY2(broken.isEmpty(), qPrintable(broken.join(u'\n')));
     }

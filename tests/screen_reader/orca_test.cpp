@@ -169,7 +169,6 @@ private slots:
         QTest::addColumn<QString>("sumIs");
         QTest::addColumn<QString>("writeFirst");
         QTest::addColumn<QString>("writeSecond");
-        QTest::addColumn<QString>("firstBox");
 
         // clang-format off
         QTest::newRow("Italian") << "Italiano" << "I numeri li scegli tu oppure il computer"
@@ -178,7 +177,7 @@ private slots:
                                  << "Domande" << "L'operazione era giusta:"
                                  << "Non va bene, riprova oppure clicca su Esegui" << "Errori"
                                  << "Esegui" << QString::fromUtf8("La somma è")
-                                 << "Scrivi il primo addendo" << "Scrivi il secondo addendo" << "Primo addendo";
+                                 << "Scrivi il primo addendo" << "Scrivi il secondo addendo";
         // Orca takes minutes a language on two cores: English on request.
         if (!qEnvironmentVariableIsSet("ADDIZIONE_ORCA_ENGLISH"))
             return;
@@ -186,8 +185,7 @@ private slots:
                                  << "The pc chooses" << "Within 1000" << "Within 20" << "Write the result"
                                  << "Now check" << "Check" << "Questions" << "The operation was right:"
                                  << "That's not right, try again or click Execute" << "Mistakes" << "Execute"
-                                 << "The sum is:" << "Write the first addendum" << "Write the Second addendum"
-                                 << "First addend";
+                                 << "The sum is:" << "Write the first addendum" << "Write the Second addendum";
         // clang-format on
     }
 
@@ -210,7 +208,6 @@ private slots:
         QFETCH(QString, sumIs);
         QFETCH(QString, writeFirst);
         QFETCH(QString, writeSecond);
-        QFETCH(QString, firstBox);
 
         const qsizetype before = speech->count();
         driver = std::make_unique<WindowDriver>();
@@ -269,10 +266,14 @@ private slots:
         // in the second box, to the emptied first box. Orca does not name the
         // box again (the focus comes back to where it was); what it says is
         // the second prompt, which stays on the screen as it was.
+        // Up selects the pupil's option, whose handler puts the focus in the
+        // first box; Orca says the first prompt (it does not name the box the
+        // handler moved the focus to, as after Space).
         QVERIFY2(tabTo(computerOption), failed("the Choice panel again").constData());
-        QVERIFY2(pressAndHear(QStringLiteral("Up"), pupilOption), failed("the pupil's option").constData());
-        QVERIFY2(pressAndHear(QStringLiteral("space"), writeFirst), failed("the first prompt").constData());
-        QVERIFY2(tabTo(firstBox), failed("the first box").constData());
+        press(QStringLiteral("Up"));
+        QTRY_VERIFY(driver->selected(QStringLiteral("sceltamia")));
+        QCOMPARE(QApplication::focusWidget(), driver->find(QStringLiteral("Text1")));
+        QVERIFY2(speech->waitFor(writeFirst), failed("the first prompt").constData());
         typeKeys(QStringLiteral("0"));
         QTRY_COMPARE(driver->text(QStringLiteral("Text1")), QStringLiteral("0"));  // X has handed the key over
         QTRY_VERIFY(driver->enabled(QStringLiteral("Text2")));

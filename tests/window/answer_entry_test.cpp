@@ -142,6 +142,8 @@ private slots:
         QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
         QTest::newRow("Backspace") << Qt::Key_Backspace << Qt::KeyboardModifiers();
         QTest::newRow("Ctrl+H") << Qt::Key_H << Qt::KeyboardModifiers(Qt::ControlModifier);
+        // With the text X sends too: "\b".
+        QTest::newRow("Ctrl+Backspace") << Qt::Key_Backspace << Qt::KeyboardModifiers(Qt::ControlModifier);
         QTest::newRow("comma") << Qt::Key_Comma << Qt::KeyboardModifiers();
         QTest::newRow("full stop") << Qt::Key_Period << Qt::KeyboardModifiers();
     }

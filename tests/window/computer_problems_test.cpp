@@ -216,6 +216,43 @@ private slots:
         QCOMPARE(driver->caption(resultPrompt), italian::writeResult);
     }
 
+    // From a selected range, an arrow key selects its neighbour above or below
+    // as a click does: a new problem, the focus in the result box, where a
+    // digit typed next goes.
+    void anArrowKeyChoosesTheNeighbouringRange_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("Up from Within 1000") << "Option4" << Qt::Key_Up << "Option3";
+        QTest::newRow("Down from Within 10") << "Option1" << Qt::Key_Down << "Option2";
+        QTest::newRow("Up from Within 20") << "Option2" << Qt::Key_Up << "Option1";
+    }
+
+    void anArrowKeyChoosesTheNeighbouringRange()
+    {
+        QFETCH(QString, from);
+        QFETCH(Qt::Key, key);
+        QFETCH(QString, to);
+        driver->click(QStringLiteral("computer"));
+        driver->click(from);
+        // From the result box round to the range panel, which takes the focus
+        // at the range chosen.
+        QVERIFY(driver->tabTo(from));
+        const Problem before = onScreen();
+
+        driver->key(key);
+        QVERIFY(driver->selected(to));
+        QVERIFY(!driver->selected(from));
+        QVERIFY(!(onScreen() == before));
+        QCOMPARE(driver->focus(), driver->find(text3));
+        driver->type(QStringLiteral("7"));
+        QCOMPARE(driver->text(text3), QStringLiteral("7"));
+        QCOMPARE(driver->caption(resultPrompt), italian::nowCheck);
+        // Tab comes back to the panel at the range now chosen.
+        QVERIFY(driver->tabTo(to));
+    }
+
     // Emptying the result box puts the idle text on the message label, which
     // keeps its visibility.
     void anotherRangeAfterAWrongAnswerShowsTheIdleComments_data()

@@ -157,7 +157,7 @@ private slots:
         QVERIFY(driver->caption(timeLabel).startsWith(QStringLiteral("Sono le ore  ")));
         QTRY_VERIFY_WITH_TIMEOUT(driver->caption(timeLabel).startsWith(QStringLiteral("Son las    ")), 2500);
         const QLocale locale = QLocale::system();
-        const QString format = addizione::lang::timeFormatWithoutZone(locale.timeFormat(QLocale::LongFormat));
+        const QString format = addizione::lang::clockTimeFormat(locale.timeFormat(QLocale::LongFormat));
         QVERIFY(locale.toTime(driver->caption(timeLabel).mid(QStringLiteral("Son las    ").size()), format).isValid());
     }
 

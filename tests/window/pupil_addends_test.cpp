@@ -185,27 +185,68 @@ private slots:
             QVERIFY(!driver->enabled("Text1"));
     }
 
-    // Ctrl+H is Backspace too: the box empties and its prompt comes back.
-    void ctrlHInAnAddendBoxActsAsBackspace_data()
+    // Ctrl+H and Ctrl+Backspace are Backspace too, as QTest and as X send
+    // them: the box empties, its prompt comes back, and the addend last
+    // accepted (123) still passes the click in the next box.
+    void backspaceChordsInAnAddendBox_data()
     {
         QTest::addColumn<QString>("box");
-        QTest::newRow("Text1") << "Text1";
-        QTest::newRow("Text2") << "Text2";
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<QString>("text");  // the key's text; none: as QTest sends it
+        for (const char* box : {"Text1", "Text2"}) {
+            QTest::addRow("%s Ctrl+H", box) << box << Qt::Key_H << QString();
+            QTest::addRow("%s Ctrl+H as X sends it", box) << box << Qt::Key_H << QStringLiteral("\b");
+            QTest::addRow("%s Ctrl+Backspace", box) << box << Qt::Key_Backspace << QString();
+            QTest::addRow("%s Ctrl+Backspace as X sends it", box) << box << Qt::Key_Backspace << QStringLiteral("\b");
+        }
     }
 
-    void ctrlHInAnAddendBoxActsAsBackspace()
+    void backspaceChordsInAnAddendBox()
     {
         QFETCH(QString, box);
+        QFETCH(Qt::Key, key);
+        QFETCH(QString, text);
         startPupilMode(*driver);
         const bool first = box == QLatin1String("Text1");
         if (!first)
             play(*driver, {"5", "@Text2"});
-        driver->type(QStringLiteral("12"));
-        driver->key(Qt::Key_H, Qt::ControlModifier);
+        driver->type(QStringLiteral("123"));
+        if (text.isNull())
+            driver->key(key, Qt::ControlModifier);
+        else
+            WindowDriver::sendKey(driver->focus(), key, text, Qt::ControlModifier);
         QCOMPARE(driver->text(box), QString());
         QVERIFY(driver->enabled(box));
         QCOMPARE(driver->caption(first ? "primoaddendo" : "secondoaddendo"),
                  first ? italian::writeFirst : italian::writeSecond);
+        QCOMPARE(driver->caption(first ? "secondoaddendo" : "risultato"), QString());
+
+        const QString next = first ? QStringLiteral("Text2") : QStringLiteral("Text3");
+        driver->click(next);
+        QVERIFY(driver->enabled(next));
+        QCOMPARE(driver->focus(), driver->find(next));
+    }
+
+    // From the computer's option, Up selects the pupil's as a click does: the
+    // first box takes the focus and the digits typed next.
+    void anArrowKeyChoosesThePupilsMode()
+    {
+        driver->chooseLanguage();
+        driver->click(QStringLiteral("computer"));
+        QCOMPARE(driver->focus(), driver->find("computer"));
+        driver->key(Qt::Key_Up);
+        QVERIFY(driver->selected("sceltamia"));
+        QCOMPARE(driver->focus(), driver->find("Text1"));
+        driver->type(QStringLiteral("42"));
+        QCOMPARE(driver->text("Text1"), QStringLiteral("42"));
+        QCOMPARE(driver->caption("secondoaddendo"), italian::writeSecond);
+
+        // Back to the computer's option: its handler leaves the focus alone,
+        // and the option chosen takes it.
+        QVERIFY(driver->tabTo("sceltamia"));
+        driver->key(Qt::Key_Down);
+        QVERIFY(driver->selected("computer"));
+        QCOMPARE(driver->focus(), driver->find("computer"));
     }
 
     // A click in Text2 checks the first addend as last accepted: a value of 0
