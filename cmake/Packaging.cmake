@@ -23,5 +23,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 # widths than their boxes were drawn for (the window still works without them).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, fonts-dejavu-core")
+# On a Wayland desktop Qt runs natively with its Wayland platform plugin;
+# without it, through the desktop's X server where one runs (XWayland).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 
 include(CPack)

@@ -9,6 +9,7 @@ addizione_packages=(
   fonts-liberation fonts-dejavu-core fonts-go fontconfig
   xvfb xauth x11-utils
   openbox xfwm4 twm fluxbox icewm i3-wm
+  weston qt6-wayland
   desktop-file-utils appstream dpkg-dev file
   at-spi2-core dbus-daemon dbus-bin orca xdotool
   python3

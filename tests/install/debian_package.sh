@@ -3,7 +3,7 @@
 # Builds the Debian package from the build folder and checks that it holds the
 # installed files under /usr and depends on the Qt runtime it needs, found by
 # dpkg-shlibdeps, on the platform plugins that open the window, and on the
-# faces the layout was drawn for.
+# faces the layout was drawn for; and that it recommends Qt's Wayland platform.
 # Usage: debian_package.sh BUILD_DIR APP_ID VERSION
 set -euo pipefail
 build=$1
@@ -33,6 +33,8 @@ depends=$(dpkg-deb --field "$deb" Depends)
 for package in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-liberation fonts-dejavu-core; do
   grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
+recommends=$(dpkg-deb --field "$deb" Recommends)
+grep -qE "(^|, )qt6-wayland( |,|$)" <<<"$recommends" || fail "Recommends lacks qt6-wayland: $recommends"
 [ "$(dpkg-deb --field "$deb" Package)" = addizione ] || fail "the package is not named addizione"
 [ "$(dpkg-deb --field "$deb" Version)" = "$version" ] ||
   fail "the package's version is $(dpkg-deb --field "$deb" Version), not the project's $version"

@@ -11,6 +11,8 @@
 #   session_xvfb [WIDTHxHEIGHT]        # Xvfb on a free display (default 1280x800), DISPLAY set
 #   session_window_manager NAME        # a window manager on that display (openbox, twm, ...:
 #                                      # see there), SESSION_WINDOW_MANAGER set
+#   session_weston [WIDTHxHEIGHT]      # the Wayland compositor weston instead (default 1280x800),
+#                                      # WAYLAND_DISPLAY set
 #   session_bus                        # a session bus, DBUS_SESSION_BUS_ADDRESS set
 #   session_accessibility_bus          # at-spi2-core's bus on it, switched on
 #   session_spawn NAME COMMAND...      # a background process of the session, output in NAME.log
@@ -217,6 +219,22 @@ session_window_manager() {
       return 1
       ;;
   esac
+}
+
+# The Wayland compositor weston (Debian's) on one headless output of
+# WIDTHxHEIGHT (default 1280x800) drawn in memory by its CPU renderer, so that
+# a test can take screenshots (--debug lets any client take one); its socket
+# is WAYLAND_DISPLAY. Its desktop shell runs without its panel: the panel
+# takes the top of the output, a Qt client on Wayland is told the whole
+# output is free, and the shell then lets a window as large as the output run
+# off its bottom.
+session_weston() {
+  local output=${1:-1280x800}
+  printf '[shell]\npanel-position=none\n' >"$SESSION_DIR/weston.ini"
+  session_spawn weston weston --backend=headless-backend.so --use-pixman --debug \
+    --width="${output%x*}" --height="${output#*x}" --socket=addizione-wayland --config="$SESSION_DIR/weston.ini"
+  session_wait 10 weston test -S "$XDG_RUNTIME_DIR/addizione-wayland"
+  export WAYLAND_DISPLAY=addizione-wayland
 }
 
 session_bus() {
