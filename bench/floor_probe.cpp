@@ -2,11 +2,13 @@
 // The floor: the program's first frame, pixel for pixel, painted by plain Qt
 // Widgets with none of the program's code. It reads the control table's data
 // (ui/control_table.h) and builds every control of the window straight from it,
-// hidden ones included, in the state the program shows them first; it has no
+// hidden ones included, in the state the program shows them first (the captions
+// start-up empties are those of form/language_captions.h); it has no
 // adapters, handlers, accessible names, icon, clock or tab order. What the
 // program takes above it is what its own code costs. bench/startup.py checks
 // that both first frames are the same before it compares their figures.
 
+#include "form/language_captions.h"
 #include "ui/control_table.h"
 #include "first_frame.h"
 
@@ -42,14 +44,18 @@ using addizione::ui::Kind;
 constexpr auto hiddenAtStart =
     std::to_array<std::string_view>({"Frame1", "Option1", "Option2", "Option3", "Option4", "Frame2", "risultato"});
 constexpr auto disabledAtStart = std::to_array<std::string_view>({"controlla", "esegui"});
-constexpr auto blankAtStart =
-    std::to_array<std::string_view>({"controlla", "esegui", "Label5", "Label4", "errori", "domande", "Azzera",
-                                     "pulisci", "Frame2", "Frame1", "sceltamia", "computer"});
 constexpr std::string_view focusedAtStart = "pulisci";
 
 bool listed(std::span<const std::string_view> names, std::string_view name)
 {
     return std::ranges::find(names, name) != names.end();
+}
+
+bool blankAtStart(std::string_view name)
+{
+    return std::ranges::any_of(addizione::languageCaptions, [name](const addizione::LanguageCaption& caption) {
+        return caption.emptiedAtLoad && caption.control == name;
+    });
 }
 
 QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
@@ -113,7 +119,7 @@ protected:
 
 QWidget* build(const ControlRow& row, QWidget* parent)
 {
-    const QString caption = listed(blankAtStart, row.name) ? QString() : text(row.caption);
+    const QString caption = blankAtStart(row.name) ? QString() : text(row.caption);
     QWidget* widget = nullptr;
     switch (row.kind) {
     case Kind::Frame:

@@ -27,7 +27,7 @@ void Form1::Text3_KeyPress(ui::KeyCode& KeyAscii)
     lastKey = KeyAscii;
 }
 
-// Measures the addends before a key acts in the result box: extraDigit is 1 when
+// Measures the addends before a key acts in the result box: extraDigit is set when
 // the sum less one is longer than the longer addend, and the leftmost column's
 // two digits are then typed in their usual order.
 void Form1::piudinove()
@@ -37,7 +37,7 @@ void Form1::piudinove()
     secondLen = length16(Text2.text());
     const auto sumLessOneLength = exercise::plainText(exercise::numberValue(exercise::signedText(sum)) - 1).size();
     maxLen = std::max(firstLen, secondLen);
-    extraDigit = sumLessOneLength > maxLen ? 1 : 0;
+    extraDigit = sumLessOneLength > maxLen;
 }
 
 // Each digit goes in front of those typed before, so the sum is written from the
@@ -61,9 +61,9 @@ void Form1::Text3_Change()
         Text2.setEnabled(false);
         Text3.setSelStart(0);
     }
-    if (Text3.text().size() == maxLen && extraDigit == 1)
+    if (Text3.text().size() == maxLen && extraDigit)
         Text3.setSelStart(1);
-    if (extraDigit == 0)
+    if (!extraDigit)
         Text3.setSelStart(0);
     if (Text3.text().size() > longestOpenSum)
         Text3.setEnabled(false);
@@ -74,7 +74,7 @@ void Form1::Text3_Click()
     Text2.setEnabled(false);
     Text3.setText({});
     Text3.setFocus();
-    if (pupilChooses != 1)
+    if (!pupilChooses)
         return;
     if (exercise::numberValue(savedSecond) == 0) {
         Text2.setText({});

@@ -18,7 +18,7 @@ void Form1::pulisci_Click()
     controlla.setEnabled(false);
     esegui.setEnabled(false);
     messGiusto.setCaption({});
-    if (pupilChooses == 1) {
+    if (pupilChooses) {
         scrivi1addendo();
         secondoaddendo.setCaption({});
         Text1.setEnabled(true);

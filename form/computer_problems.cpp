@@ -10,7 +10,7 @@ void Form1::computer_Click()
 {
     textvuoti();  // the change handlers still see the previous mode
     pulisco();
-    pupilChooses = 0;
+    pupilChooses = false;
     textInabili();
     risultato.setVisible(false);
     primoaddendo.setCaption({});

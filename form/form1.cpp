@@ -16,9 +16,9 @@ Form1::Form1()
     describeControlsIn(lang::languageOf(QLocale::system()));
 }
 
-void Form1::describeControlsIn(const lang::LanguageTable& language)
+void Form1::describeControlsIn(QLocale::Language language)
 {
-    window_.describe([&language](const QString& english) { return lang::describedIn(language, english); });
+    window_.describe([language](const QString& description) { return lang::describedIn(language, description); });
 }
 
 void Form1::start()
@@ -29,16 +29,10 @@ void Form1::start()
 
 void Form1::connectEvents()
 {
-    cmdItaliano.onClick([this] { cmdItaliano_Click(); });
-    CmdFrançais.onClick([this] { CmdFrançais_Click(); });
-    CmdEnglish.onClick([this] { CmdEnglish_Click(); });
-    CmdEspañol.onClick([this] { CmdEspañol_Click(); });
-    cmdPortuguese.onClick([this] { cmdPortuguese_Click(); });
-    italiano.onClick([this] { italiano_Click(); });
-    francais.onClick([this] { francais_Click(); });
-    English.onClick([this] { English_Click(); });
-    Spagnolo.onClick([this] { Spagnolo_Click(); });
-    portoghese.onClick([this] { portoghese_Click(); });
+    for (const LanguageChoice& choice : languages) {
+        (this->*choice.panelButton).onClick([this, &choice] { (this->*choice.panelClick)(); });
+        (this->*choice.menuItem).onClick([this, &choice] { (this->*choice.menuClick)(); });
+    }
 
     computer.onClick([this] { computer_Click(); });
     sceltamia.onClick([this] { sceltamia_Click(); });

@@ -11,8 +11,10 @@
 //   form1.cpp               construction, event wiring
 //   startup.cpp             Form_Load, frame1falso, esci_Click
 //   clock.cpp               Timer1_Timer
-//   language_selection.cpp  the ten language handlers, the five loads,
-//                           assegnaInizio, postCmdLingua
+//   language_selection.cpp  the table of the five languages, the ten language
+//                           handlers, the five loads, assegnaInizio,
+//                           postCmdLingua (the captions they write:
+//                           language_captions.h)
 //   screen_helpers.cpp      the eleven screen helpers (pulisco ...)
 //   computer_problems.cpp   computer_Click, Option1_Click .. Option4_Click
 //   pupil_addends.cpp       sceltamia_Click and the handlers of Text1, Text2
@@ -44,6 +46,7 @@
 #include "ui/controls.h"
 #include "ui/window.h"
 
+#include <QLocale>
 #include <QString>
 
 #include <array>
@@ -140,6 +143,22 @@ private:
     void pulisci_Click();
     void Azzera_Click();
 
+    // The five languages, one row each: what chooses it and what it loads.
+    enum class TimeLabel {
+        AtOnce,     // the load writes the time label with the new prefix
+        AtNextTick  // the label keeps its text until the clock's next tick
+    };
+    struct LanguageChoice {
+        QLocale::Language language;  // the pupil's language, for what speaks to the pupil
+        ui::CommandButton Form1::*panelButton;
+        void (Form1::*panelClick)();
+        ui::MenuItem Form1::*menuItem;
+        void (Form1::*menuClick)();
+        const lang::LanguageTable* texts;
+        TimeLabel timeLabel;
+    };
+    static const std::array<LanguageChoice, 5> languages;
+
     // Steps that several procedures take alike.
     struct Range {
         int upper;
@@ -152,9 +171,11 @@ private:
     void showRangePanel(bool visible);  // Frame1 and its four options
     void readAddends();                 // firstAddend, secondAddend and sum from the boxes
     void sendBackTo(ui::TextBox& addend, ui::TextBox& next, void (Form1::*prompt)());
-    void loadLanguage(const lang::LanguageTable& table);
+    // The steps of italianoSi ... portogheSi, for the language of that row of
+    // the languages table.
+    void loadLanguage(QLocale::Language language);
     // What a screen reader calls the controls without a caption, in that language.
-    void describeControlsIn(const lang::LanguageTable& language);
+    void describeControlsIn(QLocale::Language language);
     void showTimeOfDay();
     void drawProblem(Range range);
     void drawAddendInto(ui::TextBox& box, Range range);
@@ -221,18 +242,18 @@ private:
     std::int16_t firstLen = 0;       // characters in Text1 at the last key in Text3
     std::int16_t secondLen = 0;      // characters in Text2 at the last key in Text3
     std::int16_t maxLen = 0;         // the larger of the two
-    std::int16_t extraDigit = 0;     // 1: the sum less one is longer than maxLen
+    bool extraDigit = false;         // the sum less one is longer than maxLen
     std::int16_t questionCount = 0;  // presses of Check; stays at 32767 once there
     double firstAddend = 0;
     double secondAddend = 0;
-    double answer = 0;              // the pupil's sum
-    std::int16_t errorCount = 0;    // wrong answers; stays at 32767 once there
-    std::int16_t pupilChooses = 0;  // 1: the pupil types the addends; 0: the computer draws
+    double answer = 0;            // the pupil's sum
+    std::int16_t errorCount = 0;  // wrong answers; stays at 32767 once there
+    bool pupilChooses = false;    // the pupil types the addends; else the computer draws them
     double sum = 0;
-    std::int16_t lastKey = 0;  // code of the last key in a box, after replacement
-    QString savedFirst;        // Text1 as last accepted
-    QString savedSecond;       // Text2 as last accepted
-    QString sumText;           // the sum as Execute shows it
+    ui::KeyCode lastKey = 0;  // code of the last key in a box, after replacement
+    QString savedFirst;       // Text1 as last accepted
+    QString savedSecond;      // Text2 as last accepted
+    QString sumText;          // the sum as Execute shows it
 
     exercise::RandomSource randomSource;
 };

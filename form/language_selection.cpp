@@ -2,14 +2,28 @@
 
 #include "form/form1.h"
 
+#include "form/language_captions.h"
 #include "lang/language_tables.h"
 #include "lang/locale_texts.h"
 #include "lang/texts.h"
 
+#include <algorithm>
+
 namespace addizione {
 
-// A panel button and the menu item of the same language do the same.
+// In the order of the panel and of the menu bar. A panel button and the menu
+// item of the same language do exactly the same: that language's load, then
+// postCmdLingua.
 // clang-format off
+const std::array<Form1::LanguageChoice, 5> Form1::languages{{
+//   language            panel button          its handler                  menu item           its handler               texts             time label
+    {QLocale::Italian,    &Form1::cmdItaliano,   &Form1::cmdItaliano_Click,   &Form1::italiano,   &Form1::italiano_Click,   &lang::italian,    TimeLabel::AtOnce},
+    {QLocale::French,     &Form1::CmdFrançais,   &Form1::CmdFrançais_Click,   &Form1::francais,   &Form1::francais_Click,   &lang::french,     TimeLabel::AtOnce},
+    {QLocale::English,    &Form1::CmdEnglish,    &Form1::CmdEnglish_Click,    &Form1::English,    &Form1::English_Click,    &lang::english,    TimeLabel::AtOnce},
+    {QLocale::Spanish,    &Form1::CmdEspañol,    &Form1::CmdEspañol_Click,    &Form1::Spagnolo,   &Form1::Spagnolo_Click,   &lang::spanish,    TimeLabel::AtNextTick},
+    {QLocale::Portuguese, &Form1::cmdPortuguese, &Form1::cmdPortuguese_Click, &Form1::portoghese, &Form1::portoghese_Click, &lang::portuguese, TimeLabel::AtOnce},
+}};
+
 void Form1::cmdItaliano_Click() { italianoSi(); postCmdLingua(); }
 void Form1::CmdFrançais_Click() { franceseSi(); postCmdLingua(); }
 void Form1::CmdEnglish_Click() { ingleseSI(); postCmdLingua(); }
@@ -20,69 +34,31 @@ void Form1::francais_Click() { franceseSi(); postCmdLingua(); }
 void Form1::English_Click() { ingleseSI(); postCmdLingua(); }
 void Form1::Spagnolo_Click() { spagnoloSi(); postCmdLingua(); }
 void Form1::portoghese_Click() { portogheSi(); postCmdLingua(); }
+
+void Form1::italianoSi() { loadLanguage(QLocale::Italian); }
+void Form1::franceseSi() { loadLanguage(QLocale::French); }
+void Form1::ingleseSI() { loadLanguage(QLocale::English); }
+void Form1::spagnoloSi() { loadLanguage(QLocale::Spanish); }
+void Form1::portogheSi() { loadLanguage(QLocale::Portuguese); }
 // clang-format on
 
-// Each load replaces the texts and writes the date label, the time label (Spanish
-// leaves it to the next clock tick, at most a second away), then the captions.
-void Form1::italianoSi()
+// Replaces the texts and writes the date label, the time label (or leaves it
+// to the next clock tick, at most a second away), then the captions.
+void Form1::loadLanguage(QLocale::Language language)
 {
-    loadLanguage(lang::italian);
-    showTimeOfDay();
-    assegnaInizio();
-}
-
-void Form1::franceseSi()
-{
-    loadLanguage(lang::french);
-    showTimeOfDay();
-    assegnaInizio();
-}
-
-void Form1::ingleseSI()
-{
-    loadLanguage(lang::english);
-    showTimeOfDay();
-    assegnaInizio();
-}
-
-void Form1::spagnoloSi()
-{
-    loadLanguage(lang::spanish);
-    assegnaInizio();
-}
-
-void Form1::portogheSi()
-{
-    loadLanguage(lang::portuguese);
-    showTimeOfDay();
-    assegnaInizio();
-}
-
-void Form1::loadLanguage(const lang::LanguageTable& table)
-{
-    texts = lang::textsFor(table, lang::todayText());
-    describeControlsIn(table);
+    const LanguageChoice& choice = *std::ranges::find(languages, language, &LanguageChoice::language);
+    texts = lang::textsFor(*choice.texts, lang::todayText());
+    describeControlsIn(language);
     giorno.setCaption(texts.dateText);  // the date label's only writer
+    if (choice.timeLabel == TimeLabel::AtOnce)
+        showTimeOfDay();
+    assegnaInizio();
 }
 
 void Form1::assegnaInizio()
 {
-    controlla.setCaption(texts.checkText);
-    esegui.setCaption(texts.executeText);
-    Label5.setCaption(texts.chooseHintText);
-    Label4.setCaption(texts.titleText);
-    errori.setCaption(texts.errorsZeroText);
-    domande.setCaption(texts.questionsZeroText);
-    Azzera.setCaption(texts.resetText);
-    pulisci.setCaption(texts.cleanText);
-    Frame2.setCaption(texts.choiceText);
-    Frame1.setCaption(texts.pcChoosesText);
-    sceltamia.setCaption(texts.iChooseText);
-    computer.setCaption(texts.pcChoosesText);
-    Option1.setCaption(texts.within10Text);
-    Option2.setCaption(texts.within20Text);
-    Option3.setCaption(texts.within100Text);
-    Option4.setCaption(texts.within1000Text);
+    for (const LanguageCaption& caption : languageCaptions)
+        window_.captioned(caption.control).setCaption(texts.*caption.text);
     pulisci.setEnabled(false);
     risultato.setVisible(false);
 }

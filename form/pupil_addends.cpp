@@ -19,7 +19,7 @@ void Form1::sceltamia_Click()
     textInabili();
     Text1.setEnabled(true);
     scrivi1addendo();
-    pupilChooses = 1;
+    pupilChooses = true;
     noframe1();
     risultato.setCaption({});
     Text1.setVisible(true);
@@ -42,7 +42,7 @@ void Form1::Text2_KeyPress(ui::KeyCode& KeyAscii)
 
 void Form1::Text1_Change()
 {
-    if (pupilChooses != 1)
+    if (!pupilChooses)
         return;
     if (!Text1.text().isEmpty())
         messGiusto.setCaption({});
@@ -64,7 +64,7 @@ void Form1::Text1_Change()
 
 void Form1::Text2_Change()
 {
-    if (pupilChooses != 1)
+    if (!pupilChooses)
         return;
     Text1.setEnabled(false);
     if (Text2.text().size() > longestOpenAddend)

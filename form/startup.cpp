@@ -2,6 +2,8 @@
 
 #include "form/form1.h"
 
+#include "form/language_captions.h"
+
 namespace addizione {
 
 void Form1::Form_Load()
@@ -23,18 +25,10 @@ void Form1::Form_Load()
     Frame2.setVisible(false);
 
     // The captions a language choice fills; every catalogue text is empty now.
-    controlla.setCaption({});
-    esegui.setCaption({});
-    Label5.setCaption({});
-    Label4.setCaption({});
-    errori.setCaption({});
-    domande.setCaption({});
-    Azzera.setCaption({});
-    pulisci.setCaption({});
-    Frame2.setCaption({});
-    Frame1.setCaption({});
-    sceltamia.setCaption({});
-    computer.setCaption({});
+    for (const LanguageCaption& caption : languageCaptions) {
+        if (caption.emptiedAtLoad)
+            window_.captioned(caption.control).setCaption({});
+    }
 
     risultato.setVisible(false);
 }

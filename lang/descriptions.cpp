@@ -2,8 +2,6 @@
 
 #include "lang/descriptions.h"
 
-#include <QLocale>
-
 #include <algorithm>
 #include <array>
 
@@ -13,6 +11,17 @@ namespace {
 
 struct Words {
     std::u16string_view english, italian, french, spanish, portuguese;
+
+    std::u16string_view in(QLocale::Language language) const
+    {
+        switch (language) {
+        case QLocale::Italian: return italian;
+        case QLocale::French: return french;
+        case QLocale::Spanish: return spanish;
+        case QLocale::Portuguese: return portuguese;
+        default: return english;
+        }
+    }
 };
 
 // Short and plain, as a teacher would say them to a child.
@@ -47,30 +56,20 @@ QString fromView(std::u16string_view text) { return QString::fromUtf16(text.data
 
 }  // namespace
 
-QString describedIn(const LanguageTable& language, const QString& english)
+QString describedIn(QLocale::Language language, const QString& description)
 {
-    const auto row = std::ranges::find_if(words, [&](const Words& w) { return fromView(w.english) == english; });
-    if (row == words.end() || &language == &lang::english)
-        return english;
-    if (&language == &italian)
-        return fromView(row->italian);
-    if (&language == &french)
-        return fromView(row->french);
-    if (&language == &spanish)
-        return fromView(row->spanish);
-    if (&language == &portuguese)
-        return fromView(row->portuguese);
-    return english;
+    const auto row = std::ranges::find_if(words, [&](const Words& w) { return fromView(w.english) == description; });
+    return row == words.end() ? description : fromView(row->in(language));
 }
 
-const LanguageTable& languageOf(const QLocale& locale)
+QLocale::Language languageOf(const QLocale& locale)
 {
-    switch (locale.language()) {
-    case QLocale::Italian: return italian;
-    case QLocale::French: return french;
-    case QLocale::Spanish: return spanish;
-    case QLocale::Portuguese: return portuguese;
-    default: return english;
+    switch (const QLocale::Language language = locale.language()) {
+    case QLocale::Italian:
+    case QLocale::French:
+    case QLocale::Spanish:
+    case QLocale::Portuguese: return language;
+    default: return QLocale::English;
     }
 }
 

@@ -7,20 +7,17 @@
 // description in English; these are its words in the other four languages,
 // kept beside the language tables, which stay as they are.
 
-#include "lang/language_tables.h"
-
+#include <QLocale>
 #include <QString>
-
-class QLocale;
 
 namespace addizione::lang {
 
-// The description in the language of the given table; a description with no
-// words of its own there stays in English.
-QString describedIn(const LanguageTable& language, const QString& english);
+// The description, given in English, in one of the five languages; a
+// description with no words of its own, or another language, stays English.
+QString describedIn(QLocale::Language language, const QString& description);
 
 // The language a pupil is spoken to before choosing one: the locale's, where
 // it is one of the five, English otherwise.
-const LanguageTable& languageOf(const QLocale& locale);
+QLocale::Language languageOf(const QLocale& locale);
 
 }  // namespace addizione::lang

@@ -3,6 +3,7 @@
 #include "ui/accessibility.h"
 
 #include "ui/control_table.h"
+#include "ui/held_back_shows.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -47,42 +48,13 @@ QAccessibleInterface* speakingLabels(const QString&, QObject* object)
     return speaks(object) ? new SpeakingLabel(static_cast<QLabel*>(object)) : nullptr;
 }
 
-// Qt reports a label coming into view at once, even one that the same handler
-// hides again or writes over a moment later (the result prompt, on every
-// language choice). For the speaking labels those reports are held back, and
-// announce() makes its own once the handler has run. Qt takes the handler as
-// a plain function, so what it needs is kept here, for the one program.
-QAccessible::UpdateHandler otherHandler = nullptr;
-bool announcing = false;
-
-void holdBackShows(QAccessibleEvent* event);
-
-void passOn(QAccessibleEvent* event)
-{
-    if (otherHandler) {
-        otherHandler(event);
-        return;
-    }
-    // Qt's own way to the platform's bridge, for this one event.
-    QAccessible::installUpdateHandler(nullptr);
-    QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(holdBackShows);
-}
-
-void holdBackShows(QAccessibleEvent* event)
-{
-    if (event->type() == QAccessible::ObjectShow && !announcing && speaks(event->object()))
-        return;
-    passOn(event);
-}
-
 }  // namespace
 
 void installSpeakingLabels()
 {
     static const bool installed = [] {
         QAccessible::installFactory(speakingLabels);
-        otherHandler = QAccessible::installUpdateHandler(holdBackShows);
+        holdBackShows(speaks);
         return true;
     }();
     Q_UNUSED(installed);
@@ -118,6 +90,23 @@ void nameAfterCaption(QWidget& control, const QString& caption)
     control.setAccessibleName(caption.trimmed().isEmpty() ? description : QString());
 }
 
+namespace {
+// The one place where a speaking label has just said something to the pupil:
+// its caption is new or it has come into view, the handler that did it has run
+// to its end, and it is shown with a caption that is not blank. Assistive
+// technology hears it here; a screen reader says it as a notification that
+// comes into view (Qt's own shows of these labels are held back:
+// held_back_shows.h).
+void saidToThePupil(QLabel& label)
+{
+    QAccessibleEvent alert(&label, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+    QAccessibleEvent hide(&label, QAccessible::ObjectHide);
+    QAccessible::updateAccessibility(&hide);
+    showPastTheHold(label);
+}
+}  // namespace
+
 void announce(QLabel& label)
 {
     // Said once the handler that wrote or showed it has run to its end, and
@@ -129,16 +118,8 @@ void announce(QLabel& label)
         &label,
         [&label] {
             label.setProperty("announcementPending", false);
-            if (!label.isVisible() || label.text().trimmed().isEmpty())
-                return;
-            QAccessibleEvent alert(&label, QAccessible::Alert);
-            QAccessible::updateAccessibility(&alert);
-            QAccessibleEvent hide(&label, QAccessible::ObjectHide);
-            QAccessible::updateAccessibility(&hide);
-            announcing = true;
-            QAccessibleEvent show(&label, QAccessible::ObjectShow);
-            QAccessible::updateAccessibility(&show);
-            announcing = false;
+            if (label.isVisible() && !label.text().trimmed().isEmpty())
+                saidToThePupil(label);
         },
         Qt::QueuedConnection);
 }

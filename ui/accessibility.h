@@ -25,7 +25,8 @@ void describe(QWidget& control, const QString& description);
 void nameAfterCaption(QWidget& control, const QString& caption);
 
 // Tells assistive technology that a label has just said something new to the
-// pupil; a hidden label, or a blank caption, says nothing.
+// pupil, once the handler that wrote or showed it has run (saidToThePupil in
+// accessibility.cpp); a hidden label, or a blank caption, says nothing.
 void announce(QLabel& label);
 
 }  // namespace addizione::ui::detail

@@ -24,11 +24,14 @@
 // by a plain description while it shows none, and hears the labels that speak
 // to the pupil as their captions change.
 
+#include "ui/key_code.h"
+
 #include <QString>
 
-#include <cstdint>
+#include <concepts>
 #include <functional>
 #include <utility>
+#include <variant>
 
 class QAction;
 class QGroupBox;
@@ -42,13 +45,6 @@ namespace detail {
 class BoxEdit;
 class CommandPushButton;
 }  // namespace detail
-
-// A 16-bit character code as the key-press callbacks receive it.
-using KeyCode = std::int16_t;
-
-// The code a key-press callback puts in place of a key to make the box act as
-// for Backspace.
-inline constexpr KeyCode backspaceCode = 8;
 
 class CommandButton {
 public:
@@ -143,6 +139,25 @@ public:
 
 private:
     QAction* item_;
+};
+
+// A control of any kind that shows a caption, for the steps that write the
+// captions of a list of controls; each keeps the rules of its own kind.
+class Captioned {
+    using Control = std::variant<CommandButton, Frame, Label, OptionButton>;
+
+public:
+    template <std::convertible_to<Control> Adapter>
+    Captioned(Adapter control) : control_(std::move(control))
+    {
+    }
+    void setCaption(const QString& caption)
+    {
+        std::visit([&caption](auto& control) { control.setCaption(caption); }, control_);
+    }
+
+private:
+    Control control_;
 };
 
 }  // namespace addizione::ui

@@ -4,7 +4,7 @@
 // Private to ui/: the Qt widget subclasses that give a text box, a command
 // button and an option button the event rules and the look the window needs.
 
-#include "ui/controls.h"
+#include "ui/key_code.h"
 
 #include <QColor>
 #include <QGroupBox>
@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <functional>
 #include <optional>
 
 class QKeyEvent;

@@ -302,6 +302,21 @@ OptionButton Window::optionButton(std::string_view name) { return OptionButton(b
 PictureBox Window::pictureBox(std::string_view name) { return PictureBox(bind<QLabel>(name)); }
 Timer Window::timer(std::string_view name) { return Timer(bind<QTimer>(name)); }
 MenuItem Window::menuItem(std::string_view name) { return MenuItem(bind<QAction>(name)); }
+Captioned Window::captioned(std::string_view name)
+{
+    switch (rowNamed(name).kind) {
+    case Kind::Frame: return frame(name);
+    case Kind::GraphicalButton:
+    case Kind::StandardButton: return commandButton(name);
+    case Kind::Label:
+    case Kind::AutoSizeLabel: return label(name);
+    case Kind::OptionButton: return optionButton(name);
+    case Kind::TextBox:
+    case Kind::PictureBox:
+    case Kind::Timer: break;
+    }
+    throw std::logic_error("no caption on the control named " + std::string(name));
+}
 
 void Window::describe(const std::function<QString(const QString&)>& inPupilsLanguage)
 {

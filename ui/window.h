@@ -52,6 +52,9 @@ public:
     PictureBox pictureBox(std::string_view name);
     Timer timer(std::string_view name);
     MenuItem menuItem(std::string_view name);
+    // The adapter of a button, frame, label or option button, whichever the
+    // row is.
+    Captioned captioned(std::string_view name);
 
     // Says the control table's descriptions (the names of controls that show
     // no caption) to assistive technology in the pupil's language: the given

@@ -8,57 +8,150 @@
 // Widgets, lang/ and exercise/ the window-free logic. The three folders of the
 // bottom layer include nothing of each other. Tests and benchmarks stand above
 // everything but app/; the logic tests include the logic folders alone.
+//
+// Each folder also uses only its own part of Qt: Qt GUI and Qt Widgets in ui/,
+// and in app/, which starts Qt Widgets (QApplication); Qt Core alone in form/,
+// lang/ and exercise/, which reach the widgets through ui/'s adapters.
+//
+// Every include line counts, in quotes or in angle brackets; a Qt header named
+// by its class alone (<QWidget>) is found in Qt's installed headers. The
+// compiler keeps most of these rules too (cmake/Layers.cmake); this test keeps
+// them all, and shows it on architecture/breaks/, where every file breaks one.
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QLibraryInfo>
 #include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace {
 
 const QString sourceDir = QStringLiteral(ADDIZIONE_SOURCE_DIR);
 
-// The folders a folder's files may include from, besides its own.
-const std::map<QString, QStringList> mayInclude = {
-    {QStringLiteral("exercise"), {}},
-    {QStringLiteral("lang"), {}},
-    {QStringLiteral("ui"), {}},
-    {QStringLiteral("form"), {QStringLiteral("ui"), QStringLiteral("lang"), QStringLiteral("exercise")}},
-    {QStringLiteral("app"), {QStringLiteral("form")}},
-    {QStringLiteral("tests/logic"), {QStringLiteral("lang"), QStringLiteral("exercise")}},
-    {QStringLiteral("tests"),
-     {QStringLiteral("form"), QStringLiteral("ui"), QStringLiteral("lang"), QStringLiteral("exercise")}},
-    {QStringLiteral("bench"),
-     {QStringLiteral("tests/driver"), QStringLiteral("form"), QStringLiteral("ui"), QStringLiteral("lang"),
-      QStringLiteral("exercise")}},
+struct Layer {
+    QStringList below;              // the folders its files may include from, besides its own
+    std::optional<QStringList> qt;  // the Qt modules they may use; nullopt: any
 };
 
-// The folder of mayInclude that rules a file: the longest that holds it.
+const QStringList qtCore{QStringLiteral("QtCore")};
+const QStringList qtWidgets{QStringLiteral("QtCore"), QStringLiteral("QtGui"), QStringLiteral("QtWidgets")};
+
+const std::map<QString, Layer> layers = {
+    {QStringLiteral("exercise"), {{}, qtCore}},
+    {QStringLiteral("lang"), {{}, qtCore}},
+    {QStringLiteral("ui"), {{}, qtWidgets}},
+    {QStringLiteral("form"), {{QStringLiteral("ui"), QStringLiteral("lang"), QStringLiteral("exercise")}, qtCore}},
+    {QStringLiteral("app"), {{QStringLiteral("form")}, qtWidgets}},
+    {QStringLiteral("tests/logic"),
+     {{QStringLiteral("lang"), QStringLiteral("exercise")},
+      QStringList{QStringLiteral("QtCore"), QStringLiteral("QtTest")}}},
+    {QStringLiteral("tests"),
+     {{QStringLiteral("form"), QStringLiteral("ui"), QStringLiteral("lang"), QStringLiteral("exercise")},
+      std::nullopt}},
+    {QStringLiteral("bench"),
+     {{QStringLiteral("tests/driver"), QStringLiteral("form"), QStringLiteral("ui"), QStringLiteral("lang"),
+       QStringLiteral("exercise")},
+      std::nullopt}},
+};
+
+// The folder of layers that rules a file: the longest that holds it.
 QString layerOf(const QString& path)
 {
     QString layer;
-    for (const auto& [folder, below] : mayInclude) {
+    for (const auto& [folder, rules] : layers) {
         if (path.startsWith(folder + u'/') && folder.size() > layer.size())
             layer = folder;
     }
     return layer;
 }
 
-// Whether a file may include a header given by its path from the source root;
-// a header named without a folder is the file's own folder's.
-bool allowed(const QString& file, const QString& header)
+// The Qt module a header belongs to ("QtWidgets"), or nothing for a header
+// that is not Qt's: by its path (<QtWidgets/QWidget>), or else by the module
+// folder of Qt's installed headers that holds it (<QWidget>).
+std::optional<QString> qtModuleOf(const QString& header)
 {
-    if (!header.contains(u'/'))
-        return true;
+    static const QString root = QLibraryInfo::path(QLibraryInfo::HeadersPath);
+    static QHash<QString, std::optional<QString>> known;
+    if (header.contains(u'/')) {
+        const QString folder = header.section(u'/', 0, 0);
+        return folder.startsWith(u"Qt") ? std::optional(folder) : std::nullopt;
+    }
+    if (const auto found = known.constFind(header); found != known.constEnd())
+        return *found;
+    std::optional<QString> module;
+    for (const QString& folder : QDir(root).entryList({QStringLiteral("Qt*")}, QDir::Dirs)) {
+        if (QFileInfo::exists(root + u'/' + folder + u'/' + header)) {
+            module = folder;
+            break;
+        }
+    }
+    known.insert(header, module);
+    return module;
+}
+
+// Whether a file may include a header, as written after #include: in quotes
+// or in angle brackets, a path from the source root ("ui/controls.h"), a
+// header of the file's own folder ("first_frame.h"), a Qt header or any other.
+bool allowed(const QString& file, const QString& written)
+{
+    const QString header = written.mid(1, written.size() - 2);
     const QString from = layerOf(file);
+    const Layer& rules = layers.at(from);
     const QString to = layerOf(header);
-    if (to.isEmpty() || to == from)
-        return true;  // a header of no layer, or of the file's own
-    const QStringList& below = mayInclude.at(from);
-    return std::ranges::any_of(below, [&](const QString& folder) { return header.startsWith(folder + u'/'); });
+    if (!to.isEmpty() && to != from)
+        return std::ranges::any_of(rules.below,
+                                   [&](const QString& folder) { return header.startsWith(folder + u'/'); });
+    if (!to.isEmpty())
+        return true;  // its own folder's
+    const std::optional<QString> module = qtModuleOf(header);
+    return !module || !rules.qt || rules.qt->contains(*module);
+}
+
+// Every include that breaks the rules in the files of the layers under root,
+// as "path:line includes <header>"; and the folders that hold no source file.
+struct Scan {
+    QStringList wrong;
+    QStringList emptyFolders;
+};
+
+Scan scan(const QString& root)
+{
+    static const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s*([<\"][^>\"]+[>\"])"));
+    Scan result;
+    for (const auto& [folder, rules] : layers) {
+        int files = 0;
+        QDirIterator it(root + u'/' + folder, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = QDir(root).relativeFilePath(it.next());
+            if (layerOf(path) != folder)
+                continue;  // read under its own folder
+            QFile source(it.filePath());
+            if (!source.open(QIODevice::ReadOnly | QIODevice::Text)) {
+                result.wrong << path + QStringLiteral(" cannot be read");
+                continue;
+            }
+            ++files;
+            int line = 0;
+            while (!source.atEnd()) {
+                ++line;
+                const auto match = include.match(QString::fromUtf8(source.readLine()));
+                if (match.hasMatch() && !allowed(path, match.captured(1)))
+                    result.wrong << QStringLiteral("%1:%2 includes %3").arg(path).arg(line).arg(match.captured(1));
+            }
+        }
+        if (files == 0)
+            result.emptyFolders << folder;
+    }
+    result.wrong.sort();
+    return result;
 }
 
 }  // namespace
@@ -70,58 +163,72 @@ private slots:
     void theRuleTellsDownFromUp_data()
     {
         QTest::addColumn<QString>("file");
-        QTest::addColumn<QString>("header");
+        QTest::addColumn<QString>("include");
         QTest::addColumn<bool>("ok");
         // clang-format off
-        QTest::newRow("main includes the window object") << "app/main.cpp" << "form/form1.h" << true;
-        QTest::newRow("the window object includes the adapter") << "form/form1.h" << "ui/controls.h" << true;
-        QTest::newRow("a handler includes the logic") << "form/checking.cpp" << "exercise/count.h" << true;
-        QTest::newRow("the logic includes its own folder") << "lang/locale_texts.cpp" << "lang/locale_texts.h" << true;
-        QTest::newRow("the logic includes the window object") << "exercise/x.cpp" << "form/form1.h" << false;
-        QTest::newRow("the logic includes the adapter") << "exercise/key_codes.h" << "ui/controls.h" << false;
-        QTest::newRow("one logic folder includes another") << "lang/x.cpp" << "exercise/count.h" << false;
-        QTest::newRow("the adapter includes the window object") << "ui/window.cpp" << "form/form1.h" << false;
-        QTest::newRow("the window object includes main's folder") << "form/form1.cpp" << "app/x.h" << false;
-        QTest::newRow("a window test includes the window object") << "tests/window/x.cpp" << "form/form1.h" << true;
-        QTest::newRow("a logic test includes the adapter") << "tests/logic/x_test.cpp" << "ui/controls.h" << false;
-        QTest::newRow("a benchmark includes the driver") << "bench/x.cpp" << "tests/driver/window_driver.h" << true;
+        QTest::newRow("main includes the window object") << "app/main.cpp" << "\"form/form1.h\"" << true;
+        QTest::newRow("main starts Qt Widgets") << "app/main.cpp" << "<QApplication>" << true;
+        QTest::newRow("the window object includes the adapter") << "form/form1.h" << "\"ui/controls.h\"" << true;
+        QTest::newRow("the window object uses Qt Core") << "form/form1.h" << "<QString>" << true;
+        QTest::newRow("a handler includes the logic") << "form/checking.cpp" << "\"exercise/count.h\"" << true;
+        QTest::newRow("the logic includes its own folder") << "lang/locale_texts.cpp" << "\"lang/locale_texts.h\"" << true;
+        QTest::newRow("the logic includes the standard library") << "lang/x.cpp" << "<algorithm>" << true;
+        QTest::newRow("the adapter uses Qt Widgets") << "ui/window.cpp" << "<QMainWindow>" << true;
+        QTest::newRow("the logic includes the window object") << "exercise/x.cpp" << "\"form/form1.h\"" << false;
+        QTest::newRow("the logic includes the window object in angle brackets") << "exercise/x.cpp" << "<form/form1.h>" << false;
+        QTest::newRow("the logic includes the adapter") << "exercise/key_codes.h" << "\"ui/controls.h\"" << false;
+        QTest::newRow("one logic folder includes another") << "lang/x.cpp" << "\"exercise/count.h\"" << false;
+        QTest::newRow("the adapter includes the window object") << "ui/window.cpp" << "\"form/form1.h\"" << false;
+        QTest::newRow("the window object includes main's folder") << "form/form1.cpp" << "\"app/x.h\"" << false;
+        QTest::newRow("the window object names a widget") << "form/x.cpp" << "<QPushButton>" << false;
+        QTest::newRow("the window object names a widget in quotes") << "form/x.cpp" << "\"QPushButton\"" << false;
+        QTest::newRow("the window object names a widget by its module") << "form/x.cpp" << "<QtWidgets/QWidget>" << false;
+        QTest::newRow("the window object takes all of Qt Widgets") << "form/x.cpp" << "<QtWidgets>" << false;
+        QTest::newRow("the window object names a widget's own header") << "form/x.cpp" << "<qwidget.h>" << false;
+        QTest::newRow("the logic draws a colour") << "lang/x.cpp" << "<QColor>" << false;
+        QTest::newRow("the logic uses Qt Test") << "exercise/x.cpp" << "<QtTest/QSignalSpy>" << false;
+        QTest::newRow("a window test includes the window object") << "tests/window/x.cpp" << "\"form/form1.h\"" << true;
+        QTest::newRow("a window test uses Qt Widgets") << "tests/window/x.cpp" << "<QLineEdit>" << true;
+        QTest::newRow("a logic test uses Qt Test") << "tests/logic/x_test.cpp" << "<QTest>" << true;
+        QTest::newRow("a logic test includes the adapter") << "tests/logic/x_test.cpp" << "\"ui/controls.h\"" << false;
+        QTest::newRow("a logic test names a widget") << "tests/logic/x_test.cpp" << "<QWidget>" << false;
+        QTest::newRow("a benchmark includes the driver") << "bench/x.cpp" << "\"tests/driver/window_driver.h\"" << true;
         // clang-format on
     }
 
     void theRuleTellsDownFromUp()
     {
         QFETCH(QString, file);
-        QFETCH(QString, header);
+        QFETCH(QString, include);
         QFETCH(bool, ok);
-        QCOMPARE(allowed(file, header), ok);
+        QCOMPARE(allowed(file, include), ok);
+    }
+
+    // Every file of the deliberately broken tree is caught, for the include
+    // that breaks the rules and that one alone: the same reading as on the
+    // real tree, which finds nothing.
+    void aTreeThatBreaksTheRulesIsCaught()
+    {
+        const Scan broken = scan(sourceDir + QStringLiteral("/tests/architecture/breaks"));
+        const QStringList expected{
+            QStringLiteral("exercise/test_module.cpp:3 includes <QtTest/QSignalSpy>"),
+            QStringLiteral("exercise/window_object.cpp:3 includes <form/form1.h>"),
+            QStringLiteral("form/widgets_by_class.cpp:3 includes <QPushButton>"),
+            QStringLiteral("form/widgets_by_module.cpp:3 includes <QtWidgets/QWidget>"),
+            QStringLiteral("lang/adapter.cpp:3 includes \"ui/controls.h\""),
+            QStringLiteral("lang/gui_by_module.cpp:3 includes <QtGui/QColor>"),
+            QStringLiteral("ui/window_object.cpp:3 includes \"form/form1.h\""),
+        };
+        QCOMPARE(broken.wrong, expected);
     }
 
     void everyIncludeRunsDownwards()
     {
-        static const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s*\"([^\"]+)\""));
-        QStringList wrong;
-        for (const auto& [folder, below] : mayInclude) {
-            int files = 0;
-            QDirIterator it(sourceDir + u'/' + folder, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
-                            QDirIterator::Subdirectories);
-            while (it.hasNext()) {
-                const QString path = QDir(sourceDir).relativeFilePath(it.next());
-                if (layerOf(path) != folder)
-                    continue;  // read under its own folder
-                QFile source(it.filePath());
-                QVERIFY2(source.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(path));
-                ++files;
-                int line = 0;
-                while (!source.atEnd()) {
-                    ++line;
-                    const auto match = include.match(QString::fromUtf8(source.readLine()));
-                    if (match.hasMatch() && !allowed(path, match.captured(1)))
-                        wrong << QStringLiteral("%1:%2 includes %3").arg(path).arg(line).arg(match.captured(1));
-                }
-            }
-            QVERIFY2(files > 0, qPrintable(QStringLiteral("no source file under %1/%2").arg(sourceDir, folder)));
-        }
-        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+        const Scan tree = scan(sourceDir);
+        QVERIFY2(
+            tree.emptyFolders.isEmpty(),
+            qPrintable(QStringLiteral("no source file under %1 in ").arg(tree.emptyFolders.join(u' ')) + sourceDir));
+        QVERIFY2(tree.wrong.isEmpty(), qPrintable(tree.wrong.join(u'\n')));
     }
 };
 

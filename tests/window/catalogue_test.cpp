@@ -1,38 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // A choice of language, from the panel or the menu bar, puts that language's
-// texts on the controls that show them at once; before the first choice those
-// captions are blank. The texts themselves are tests/logic/language_tables_test.
+// texts on the controls that show them (form/language_captions.h) at once;
+// before the first choice those captions are blank. The time label takes the
+// language's prefix at once, but for Spanish, where it waits for the clock's
+// next tick. The texts themselves are tests/logic/language_tables_test.
 
+#include "form/language_captions.h"
 #include "lang/language_tables.h"
 #include "lang/locale_texts.h"
 #include "window_driver.h"
 
 #include <QTest>
+#include <QTimer>
 
 #include <array>
 
+using addizione::LanguageCaption;
+using addizione::languageCaptions;
 using addizione::lang::LanguageTable;
 using addizione::testing::WindowDriver;
 
 namespace {
 
-// The captions a choice writes, by control, and the entry each shows.
-struct Caption {
-    const char* control;
-    QString LanguageTable::*entry;
-};
-
-const Caption captions[] = {
-    {"controlla", &LanguageTable::checkText},   {"esegui", &LanguageTable::executeText},
-    {"Label5", &LanguageTable::chooseHintText}, {"Label4", &LanguageTable::titleText},
-    {"errori", &LanguageTable::errorsZeroText}, {"domande", &LanguageTable::questionsZeroText},
-    {"Azzera", &LanguageTable::resetText},      {"pulisci", &LanguageTable::cleanText},
-    {"Frame2", &LanguageTable::choiceText},     {"Frame1", &LanguageTable::pcChoosesText},
-    {"sceltamia", &LanguageTable::iChooseText}, {"computer", &LanguageTable::pcChoosesText},
-    {"Option1", &LanguageTable::within10Text},  {"Option2", &LanguageTable::within20Text},
-    {"Option3", &LanguageTable::within100Text}, {"Option4", &LanguageTable::within1000Text},
-};
+QString nameOf(const LanguageCaption& caption)
+{
+    return QString::fromUtf8(caption.control.data(), qsizetype(caption.control.size()));
+}
 
 const std::array<const LanguageTable*, 5> tables{&addizione::lang::italian, &addizione::lang::french,
                                                  &addizione::lang::english, &addizione::lang::spanish,
@@ -47,8 +41,8 @@ class CatalogueTest : public QObject {
 
     void compareCaptions(const LanguageTable& table)
     {
-        for (const Caption& caption : captions)
-            QVERIFY2(driver->caption(QString::fromUtf8(caption.control)) == table.*caption.entry, caption.control);
+        for (const LanguageCaption& caption : languageCaptions)
+            QVERIFY2(driver->caption(nameOf(caption)) == table.*caption.text, qPrintable(nameOf(caption)));
         QCOMPARE(driver->caption(QStringLiteral("giorno")), table.datePrefix + addizione::lang::todayText());
     }
 
@@ -58,8 +52,8 @@ private slots:
 
     void everyCaptionOfTheLanguageIsBlankBeforeTheFirstChoice()
     {
-        for (const Caption& caption : captions)
-            QVERIFY2(driver->caption(QString::fromUtf8(caption.control)).trimmed().isEmpty(), caption.control);
+        for (const LanguageCaption& caption : languageCaptions)
+            QVERIFY2(driver->caption(nameOf(caption)).trimmed().isEmpty(), qPrintable(nameOf(caption)));
     }
 
     void aChoiceLoadsItsLanguage_data()
@@ -67,12 +61,13 @@ private slots:
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("menuItem");
+        QTest::addColumn<bool>("timeAtOnce");
         // clang-format off
-        QTest::newRow("Italian") << 0 << "cmdItaliano" << "italiano";
-        QTest::newRow("French") << 1 << QString::fromUtf8("CmdFrançais") << "francais";
-        QTest::newRow("English") << 2 << "CmdEnglish" << "English";
-        QTest::newRow("Spanish") << 3 << QString::fromUtf8("CmdEspañol") << "Spagnolo";
-        QTest::newRow("Portuguese") << 4 << "cmdPortuguese" << "portoghese";
+        QTest::newRow("Italian") << 0 << "cmdItaliano" << "italiano" << true;
+        QTest::newRow("French") << 1 << QString::fromUtf8("CmdFrançais") << "francais" << true;
+        QTest::newRow("English") << 2 << "CmdEnglish" << "English" << true;
+        QTest::newRow("Spanish") << 3 << QString::fromUtf8("CmdEspañol") << "Spagnolo" << false;
+        QTest::newRow("Portuguese") << 4 << "cmdPortuguese" << "portoghese" << true;
         // clang-format on
     }
 
@@ -81,13 +76,19 @@ private slots:
         QFETCH(int, column);
         QFETCH(QString, button);
         QFETCH(QString, menuItem);
+        QFETCH(bool, timeAtOnce);
         const LanguageTable& table = *tables[std::size_t(column)];
+        // The clock stands still: only the choice writes the time label.
+        driver->find<QTimer>(QStringLiteral("Timer1"))->stop();
         // From the panel first, then the menu bar after another language.
         driver->click(button);
         compareCaptions(table);
-        driver->clickMenu(column == 0 ? QStringLiteral("English") : QStringLiteral("italiano"));
+        const bool afterItalian = column != 0;
+        driver->clickMenu(afterItalian ? QStringLiteral("italiano") : QStringLiteral("English"));
         driver->clickMenu(menuItem);
         compareCaptions(table);
+        const LanguageTable& before = afterItalian ? addizione::lang::italian : addizione::lang::english;
+        QVERIFY(driver->caption(QStringLiteral("ora")).startsWith((timeAtOnce ? table : before).timePrefix));
     }
 };
 
