@@ -230,7 +230,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(framed(window), waitMs);
         QTRY_COMPARE_WITH_TIMEOUT(frameOf(window), screen, waitMs);
         QTRY_COMPARE_WITH_TIMEOUT(frameFromTheServer(window), screen, waitMs);
-        QVERIFY(screen.contains(window->geometry()));
+        QTRY_VERIFY_WITH_TIMEOUT(screen.contains(window->geometry()), waitMs);  // the widget's copy lags
     }
 
     // Placed, the window is left where the manager has put it: no request
