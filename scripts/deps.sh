@@ -7,6 +7,7 @@ addizione_packages=(
   qt6-base-dev
   libbenchmark-dev
   fonts-liberation fonts-dejavu-core fonts-go fontconfig
+  qt6-gtk-platformtheme gnome-themes-extra
   xvfb xauth x11-utils
   openbox xfwm4 twm fluxbox icewm i3-wm
   weston qt6-wayland

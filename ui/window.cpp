@@ -4,6 +4,7 @@
 
 #include "ui/accessibility.h"
 #include "ui/frame_placement.h"
+#include "ui/light_scheme.h"
 #include "ui/marker_label.h"
 #include "ui/marker_picture.h"
 #include "ui/qt_widgets.h"
@@ -20,6 +21,7 @@
 #include <QPixmap>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
@@ -57,17 +59,38 @@ QFont fontFor(const Font& font)
     return qfont;
 }
 
-// A control's colours are its own: the platform's colours for its kind, with the
-// table's colours over them, never those of its container.
-void paint(QWidget& widget, const ControlRow& row)
+// A control's colours are its own: the light scheme's, with the table's colours
+// over them, never those of its container nor those of the desktop. Every role
+// is the control's own, so that no palette the desktop hands Qt shows through.
+// A locked control writes in the scheme's locked colour, as a locked box greys
+// its digits whatever their colour.
+void paint(QWidget& widget, const ControlRow& row, const QPalette& scheme)
 {
-    QPalette palette = QApplication::palette(&widget);
+    QPalette palette = scheme;
     palette.setResolveMask(~QPalette::ResolveMask{});
     if (row.back)
         palette.setColor(widget.backgroundRole(), QColor::fromRgb(*row.back));
-    if (row.fore)
-        palette.setColor(widget.foregroundRole(), QColor::fromRgb(*row.fore));
+    if (row.fore) {
+        for (const auto group : {QPalette::Active, QPalette::Inactive})
+            palette.setColor(group, widget.foregroundRole(), QColor::fromRgb(*row.fore));
+    }
     widget.setPalette(palette);
+}
+
+// One look on every desktop: the window in one style and in the light scheme
+// wherever the layout leaves a colour to the platform, whatever style and
+// palette the desktop's platform theme hands Qt (a dark GTK or KDE theme,
+// qt6ct). Only what the window manager draws around it follows the desktop.
+// The style is the application's, as Qt keeps it; it is set before the first
+// widget is made, and only where the desktop picked another.
+std::unique_ptr<QMainWindow> mainWindow(const QPalette& scheme)
+{
+    if (QApplication::style()->name().compare(QLatin1String(detail::windowStyle), Qt::CaseInsensitive) != 0)
+        QApplication::setStyle(QLatin1String(detail::windowStyle));
+    auto window = std::make_unique<QMainWindow>();
+    // Its menu bar and client area inherit every role.
+    window->setPalette(scheme);
+    return window;
 }
 
 // The widget of one row, bare: its caption comes once it has its font. The
@@ -149,7 +172,7 @@ std::string_view tableName(std::string_view name)
 
 }  // namespace
 
-Window::Window() : window_(std::make_unique<QMainWindow>())
+Window::Window() : window_(mainWindow(detail::lightScheme()))
 {
     detail::installSpeakingLabels();
     window_->setObjectName(fromUtf8(windowName));
@@ -170,6 +193,7 @@ Window::Window() : window_(std::make_unique<QMainWindow>())
     }
 
     const QPixmap arrow = markerPicture(client->devicePixelRatioF());
+    const QPalette scheme = window_->palette();
     const auto rows = controlTable();
     for (const ControlRow& row : rows) {
         QWidget* parent = row.container.empty() ? client : find<QWidget>(row.container);
@@ -182,7 +206,7 @@ Window::Window() : window_(std::make_unique<QMainWindow>())
         QWidget* widget = createWidget(row, parent, arrow);
         widget->setObjectName(fromUtf8(row.name));
         objects_.emplace(row.name, widget);
-        paint(*widget, row);
+        paint(*widget, row, scheme);
         if (row.font.face != Face::None)
             widget->setFont(fontFor(row.font));
         writeCaption(*widget, row);

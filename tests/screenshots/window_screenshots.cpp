@@ -4,7 +4,9 @@
 // (QT_SCALE_FACTOR): as it opens, in the middle of a problem (English, the
 // computer's numbers within 20, the first digit of the sum typed), and in
 // Spanish with the range panel shown. Not a test: scripts/screenshots runs it.
-// Usage: window_screenshots OUTPUT_FOLDER [NAME_SUFFIX]
+// With "dark-desktop" it renders the problem alone, for the picture of the
+// window on a desktop in a dark theme.
+// Usage: window_screenshots OUTPUT_FOLDER [NAME_SUFFIX [dark-desktop]]
 
 #include "window_driver.h"
 
@@ -46,22 +48,27 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() < 2) {
-        QTextStream(stderr) << "usage: window_screenshots OUTPUT_FOLDER [NAME_SUFFIX]\n";
+        QTextStream(stderr) << "usage: window_screenshots OUTPUT_FOLDER [NAME_SUFFIX [dark-desktop]]\n";
         return 2;
     }
     const QDir folder(arguments.at(1));
     const QString suffix = arguments.value(2);
+    const bool darkDesktop = arguments.value(3) == u"dark-desktop";
 
     WindowDriver driver;
-    if (!save(driver, folder, QStringLiteral("start-window%1.png").arg(suffix)))
+    if (!darkDesktop && !save(driver, folder, QStringLiteral("start-window%1.png").arg(suffix)))
         return 1;
 
     driver.chooseLanguage(QStringLiteral("CmdEnglish"));
     driver.click(QStringLiteral("computer"));
     driver.click(QStringLiteral("Option2"));
     driver.type(firstKeyOfTheSum(driver.text(QStringLiteral("Text1")), driver.text(QStringLiteral("Text2"))));
-    if (!save(driver, folder, QStringLiteral("problem-window%1.png").arg(suffix)))
+    const QString problem =
+        darkDesktop ? QStringLiteral("problem-window-dark-desktop") : QStringLiteral("problem-window");
+    if (!save(driver, folder, problem + suffix + QStringLiteral(".png")))
         return 1;
+    if (darkDesktop)
+        return 0;
 
     // Spanish, the computer's mode: the range captions are the longest.
     WindowDriver spanish;

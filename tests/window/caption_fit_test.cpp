@@ -8,54 +8,21 @@
 // it, read from the pixels.
 
 #include "ui/control_table.h"
+#include "caption_box.h"
 #include "window_driver.h"
 
-#include <QGroupBox>
-#include <QLabel>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QSet>
-#include <QStyleOptionButton>
 #include <QTest>
 
 #include <memory>
 
+using addizione::testing::captionBoxOf;
 using addizione::testing::WindowDriver;
 namespace ui = addizione::ui;
 
 namespace {
 
 QString nameOf(std::string_view name) { return QString::fromUtf8(name.data(), qsizetype(name.size())); }
-
-// The box a control gives its caption, and how it lays the caption out there.
-struct CaptionBox {
-    QRect box;
-    int flags;
-};
-
-CaptionBox captionBoxOf(const ui::ControlRow& row, QWidget* control)
-{
-    constexpr int wrap = Qt::TextWordWrap;
-    switch (row.kind) {
-    case ui::Kind::Label: return {static_cast<QLabel*>(control)->contentsRect(), Qt::AlignLeft | Qt::AlignTop | wrap};
-    case ui::Kind::GraphicalButton: return {control->rect().adjusted(2, 2, -2, -2), Qt::AlignCenter | wrap};
-    case ui::Kind::StandardButton: {
-        auto* button = static_cast<QPushButton*>(control);
-        QStyleOptionButton option;
-        option.initFrom(button);
-        return {button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button), Qt::AlignCenter};
-    }
-    case ui::Kind::OptionButton: {
-        auto* option = static_cast<QRadioButton*>(control);
-        QStyleOptionButton style;
-        style.initFrom(option);
-        return {option->style()->subElementRect(QStyle::SE_RadioButtonContents, &style, option),
-                Qt::AlignLeft | Qt::AlignVCenter | wrap};
-    }
-    case ui::Kind::Frame: return {control->rect().adjusted(6, 0, -6, 0), Qt::AlignLeft | Qt::AlignTop};
-    default: return {};
-    }
-}
 
 // Where a control's caption puts ink: the bounding box, in the control's own
 // coordinates, of the pixels inside 'box' that differ from its background.

@@ -7,16 +7,19 @@
 
 #include "ui/control_table.h"
 #include "control_names.h"
+#include "pixels.h"
 #include "window_driver.h"
 
 #include <QApplication>
-#include <QHash>
 #include <QImage>
 #include <QTest>
 
 #include <functional>
 #include <memory>
 
+using addizione::testing::hex;
+using addizione::testing::Pixels;
+using addizione::testing::visiblePixels;
 using addizione::testing::WindowDriver;
 using namespace addizione::testing::controls;
 namespace ui = addizione::ui;
@@ -40,47 +43,6 @@ bool hasCaption(ui::Kind kind)
     }
     return false;
 }
-
-// The colours of the pixels of a control that the pupil sees (not covered by
-// another control), from its box less 'inset' pixels all round, with how
-// often each occurs.
-struct Pixels {
-    QHash<QRgb, int> counts;
-    int total = 0;
-
-    QRgb commonest() const
-    {
-        QRgb best = 0;
-        int most = -1;
-        for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-            if (it.value() > most) {
-                best = it.key();
-                most = it.value();
-            }
-        }
-        return best;
-    }
-};
-
-Pixels visiblePixels(const QImage& image, QWidget* window, QWidget* control, int inset)
-{
-    Pixels pixels;
-    const qreal ratio = image.devicePixelRatio();
-    const QRect box = control->rect().adjusted(inset, inset, -inset, -inset);
-    for (int y = box.top(); y <= box.bottom(); ++y) {
-        for (int x = box.left(); x <= box.right(); ++x) {
-            const QPoint point = control->mapTo(window, QPoint(x, y));
-            if (window->childAt(point) != control)
-                continue;
-            const QPoint pixel((point.x() + 0.5) * ratio, (point.y() + 0.5) * ratio);
-            ++pixels.counts[image.pixel(pixel) & RGB_MASK];
-            ++pixels.total;
-        }
-    }
-    return pixels;
-}
-
-QString hex(QRgb colour) { return QStringLiteral("#%1").arg(colour & RGB_MASK, 6, 16, QLatin1Char('0')).toUpper(); }
 
 }  // namespace
 

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// Where a control lays out its caption (or a box its digits), as the window's
+// widgets draw it.
+
+#include "ui/control_table.h"
+
+#include <QRect>
+
+class QWidget;
+
+namespace addizione::testing {
+
+// The box a control gives its caption, in the control's own coordinates, and
+// how it lays the caption out there: wrapped at word boundaries where it wraps
+// (labels, graphical buttons, options), on one line where it does not
+// (standard buttons, a frame's title on its top edge, a box's digits).
+struct CaptionBox {
+    QRect box;
+    int flags = 0;
+};
+
+CaptionBox captionBoxOf(const ui::ControlRow& row, QWidget* control);
+
+}  // namespace addizione::testing
