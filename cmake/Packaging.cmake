@@ -25,10 +25,12 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, fonts-dejavu-core")
 # Reading aloud (--read-aloud) speaks through Qt's speech-dispatcher engine, the
 # speech-dispatcher service and its espeak-ng module, which gives the five
-# languages' voices. Recommended, not required: without them the window works
-# as ever and says why it is silent. (Qt's speech library itself comes from
-# dpkg-shlibdeps, for the speech plugin that links it.)
+# languages' voices. On a Wayland desktop Qt runs natively with its Wayland
+# platform plugin; without it, through the desktop's X server where one runs
+# (XWayland). Recommended, not required: without them the window works as ever
+# (silent, and saying why). Qt's speech library itself comes from
+# dpkg-shlibdeps, for the speech plugin that links it.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-  "qt6-speech-speechd-plugin, speech-dispatcher, speech-dispatcher-espeak-ng, espeak-ng")
+  "qt6-speech-speechd-plugin, speech-dispatcher, speech-dispatcher-espeak-ng, espeak-ng, qt6-wayland")
 
 include(CPack)

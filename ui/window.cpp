@@ -3,7 +3,7 @@
 #include "ui/window.h"
 
 #include "ui/accessibility.h"
-#include "ui/frame_watch.h"
+#include "ui/frame_placement.h"
 #include "ui/light_scheme.h"
 #include "ui/marker_label.h"
 #include "ui/marker_picture.h"
@@ -26,7 +26,6 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
-#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -263,8 +262,8 @@ T* Window::find(std::string_view name) const
     return object;
 }
 
-// Before the window is shown the place and size are only kept: show() applies
-// them once, with the frame's margins as far as they are known by then.
+// Before the window is shown the place and size are only kept: show() asks for
+// them, and so does each later change (ui/frame_placement.h).
 void Window::setLeft(Twips left)
 {
     left_ = left;
@@ -298,31 +297,19 @@ Twips Window::screenHeight() const { return QGuiApplication::primaryScreen()->ge
 
 void Window::applyGeometry()
 {
-    // Qt sizes the client part of a top-level window and places its frame:
-    // take the frame's own margins off the outer size (none while unknown).
-    const QMargins frame = detail::frameMargins(*window_).value_or(QMargins());
-    window_->resize(std::max(0, pixels(width_) - frame.left() - frame.right()),
-                    std::max(0, pixels(height_) - frame.top() - frame.bottom()));
-    // Asked of the native window directly, the frame goes where it is told
-    // even where Qt's idea of its place is stale or already the same.
-    if (QWindow* native = window_->windowHandle(); native && window_->isVisible())
-        native->setFramePosition({pixels(left_), pixels(top_)});
-    else
-        window_->move(pixels(left_), pixels(top_));
+    detail::placeFrame(*window_, {pixels(left_), pixels(top_), pixels(width_), pixels(height_)});
 }
 
 void Window::show()
 {
     // A platform that draws the frame itself knows its margins once the native
     // window exists; a window manager that reparents the window tells them
-    // only after it is shown, and then the outer size is applied again, once.
-    // A pupil who later moves or resizes the window keeps what they did.
+    // only after it is shown, and the frame is then asked for again, as its
+    // answers call for (ui/frame_placement.h). A pupil who later moves or
+    // resizes the window keeps what they did.
     window_->winId();
-    if (placed_) {
+    if (placed_)
         applyGeometry();
-        if (!detail::frameMargins(*window_))
-            detail::whenFrameKnown(*window_, [this] { applyGeometry(); });
-    }
     window_->show();
     // Without a window manager nothing activates a new window.
     window_->activateWindow();

@@ -1,18 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The window on a desktop with a reparenting window manager: its outer frame,
-// title bar and border included, covers the screen from the top-left corner,
-// as Qt reports it and as the X server itself reports the frame window; and a
+// The window on a desktop with a window manager (the session's, named in
+// SESSION_WINDOW_MANAGER): its outer frame, title bar and border included,
+// comes out as a plain X client's does when it asks for the whole screen
+// under the same manager, as the X server itself reports the frame windows;
+// it covers the screen where the manager grants that; it comes to rest; and a
 // place the pupil gives the window afterwards is kept.
 
 #include "window_driver.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
-
 #include <QWindow>
+
 #include <memory>
 
 using addizione::testing::WindowDriver;
@@ -20,43 +23,157 @@ using addizione::testing::WindowDriver;
 namespace {
 
 constexpr int waitMs = 5000;
+const QString referenceTitle = QStringLiteral("addizione-reference");
 
-QString xwininfo(const QStringList& arguments)
+// How the program's frame is judged against the plain client's (both cut to
+// the screen) under each manager of the session.
+enum class Fit {
+    Same,
+    // icewm with its taskbar cuts a new window down to its work area but
+    // lets the frame's bottom border (5 px) over the taskbar; a window it has
+    // mapped, as the program's is when it knows its frame, it keeps wholly
+    // above y 779. The program's frame ends there: it starts where the plain
+    // client's does, stays inside it and covers the whole work area.
+    InsideCoveringTheWorkArea,
+};
+
+struct Manager {
+    const char* name;
+    Fit fit;
+};
+
+constexpr Manager managers[] = {
+    {"openbox", Fit::Same},
+    {"xfwm4", Fit::Same},
+    {"twm", Fit::Same},
+    {"fluxbox", Fit::Same},
+    {"icewm", Fit::InsideCoveringTheWorkArea},
+    {"icewm-without-taskbar", Fit::Same},
+    {"i3", Fit::Same},
+};
+
+QString run(const QString& program, const QStringList& arguments)
 {
     QProcess process;
-    process.start(QStringLiteral("xwininfo"), arguments);
+    process.start(program, arguments);
     process.waitForFinished(waitMs);
     return QString::fromLocal8Bit(process.readAllStandardOutput());
 }
+
+QString xwininfo(const QStringList& arguments) { return run(QStringLiteral("xwininfo"), arguments); }
 
 QString field(const QString& output, const QString& name, const QString& value = QStringLiteral("-?\\d+"))
 {
     return QRegularExpression(QStringLiteral("%1:\\s+(%2)").arg(name, value)).match(output).captured(1);
 }
 
-// The geometry of the window manager's frame around 'window', as the X server
-// has it: the ancestor of the window that sits directly on the root window.
-QRect frameFromTheServer(QWidget* window)
+// The geometry of the window manager's frame around the window 'id', as the X
+// server has it: the ancestor of the window that sits directly on the root
+// window, its own X border included (twm draws its border so).
+QRect frameFromTheServer(const QString& id)
 {
-    const QString id = QStringLiteral("(0x[0-9a-f]+)");
-    QString frame = QStringLiteral("0x") + QString::number(window->winId(), 16);
+    const QString hex = QStringLiteral("(0x[0-9a-f]+)");
+    QString frame = id;
     for (int depth = 0; depth < 10; ++depth) {
         const QString tree = xwininfo({QStringLiteral("-tree"), QStringLiteral("-id"), frame});
-        const QString parent = QRegularExpression(QStringLiteral("Parent window id: ") + id).match(tree).captured(1);
-        const QString root = QRegularExpression(QStringLiteral("Root window id: ") + id).match(tree).captured(1);
+        const QString parent = QRegularExpression(QStringLiteral("Parent window id: ") + hex).match(tree).captured(1);
+        const QString root = QRegularExpression(QStringLiteral("Root window id: ") + hex).match(tree).captured(1);
         if (parent.isEmpty() || parent == root)
             break;
         frame = parent;
     }
     const QString info = xwininfo({QStringLiteral("-id"), frame});
+    const int border = field(info, QStringLiteral("Border width")).toInt();
     return {field(info, QStringLiteral("Absolute upper-left X")).toInt(),
-            field(info, QStringLiteral("Absolute upper-left Y")).toInt(), field(info, QStringLiteral("Width")).toInt(),
-            field(info, QStringLiteral("Height")).toInt()};
+            field(info, QStringLiteral("Absolute upper-left Y")).toInt(),
+            field(info, QStringLiteral("Width")).toInt() + 2 * border,
+            field(info, QStringLiteral("Height")).toInt() + 2 * border};
+}
+
+QString idOf(QWidget* window) { return QStringLiteral("0x") + QString::number(window->winId(), 16); }
+QRect frameFromTheServer(QWidget* window) { return frameFromTheServer(idOf(window)); }
+
+QString referenceId()
+{
+    return field(xwininfo({QStringLiteral("-name"), referenceTitle}), QStringLiteral("Window id"),
+                 QStringLiteral("0x[0-9a-f]+"));
+}
+
+// The frame a plain X client gets that asks for the whole screen from its
+// top-left corner, once the manager has framed it and left it still.
+QRect plainClientFrame(const QRect& screen)
+{
+    QProcess xmessage;
+    xmessage.start(
+        QStringLiteral("xmessage"),
+        {QStringLiteral("-title"), referenceTitle, QStringLiteral("-geometry"),
+         QStringLiteral("%1x%2+%3+%4").arg(screen.width()).arg(screen.height()).arg(screen.x()).arg(screen.y()),
+         QStringLiteral("reference")});
+    QRect frame, before;
+    const bool still = QTest::qWaitFor(
+        [&] {
+            const QString id = referenceId();
+            before = frame;
+            frame = id.isEmpty() ? QRect() : frameFromTheServer(id);
+            return frame.isValid() && frame == before;
+        },
+        waitMs);
+    xmessage.kill();
+    xmessage.waitForFinished(waitMs);
+    if (!QTest::qWaitFor([] { return referenceId().isEmpty(); }, waitMs))
+        qWarning("the plain client's window is still there");
+    return still ? frame : QRect();
+}
+
+const Manager* sessionManager()
+{
+    const QByteArray name = qgetenv("SESSION_WINDOW_MANAGER");
+    for (const Manager& manager : managers) {
+        if (name == manager.name)
+            return &manager;
+    }
+    return nullptr;
+}
+
+// The frame of the program's window, as the X server has it, once it has
+// stood still for a second: the window manager and the program have had
+// their say (an empty one if it never stands still).
+QRect settledFrame(QWidget* window)
+{
+    QRect frame = frameFromTheServer(window);
+    QElapsedTimer still;
+    still.start();
+    const bool settled = QTest::qWaitFor(
+        [&] {
+            const QRect now = frameFromTheServer(window);
+            if (now != frame) {
+                frame = now;
+                still.restart();
+            }
+            return still.elapsed() >= 1000;
+        },
+        3 * waitMs);
+    return settled ? frame : QRect();
 }
 
 // Qt's native window has the frame first hand; its widget keeps a copy.
 QRect frameOf(QWidget* window) { return window->windowHandle()->frameGeometry(); }
 bool framed(QWidget* window) { return frameOf(window) != window->windowHandle()->geometry(); }
+
+// Counts the moves and resizes that reach the window from the window system.
+class GeometryEvents final : public QObject {
+public:
+    explicit GeometryEvents(QWidget* window) { window->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && event->spontaneous())
+            ++count;
+        return false;
+    }
+};
 
 }  // namespace
 
@@ -64,26 +181,79 @@ class WindowManagerTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<WindowDriver> driver;
+    const Manager* manager = nullptr;
+    QRect screen;
+    QRect reference;  // the plain client's frame, cut to the screen
+
+    // The frame the program's window should come out with.
+    bool expected(const QRect& frame) const
+    {
+        if (manager->fit == Fit::Same)
+            return frame == reference;
+        const QRect workArea = QGuiApplication::primaryScreen()->availableGeometry();
+        return frame.topLeft() == reference.topLeft() && reference.contains(frame) && frame.contains(workArea);
+    }
 
 private slots:
+    void initTestCase()
+    {
+        manager = sessionManager();
+        QVERIFY2(manager, "SESSION_WINDOW_MANAGER names no manager of this test");
+        screen = QGuiApplication::primaryScreen()->geometry();
+        reference = plainClientFrame(screen) & screen;
+        QVERIFY2(!reference.isEmpty(), "the plain client got no frame on the screen");
+        qInfo("%s: the plain client's frame on the screen is %dx%d%+d%+d", manager->name, reference.width(),
+              reference.height(), reference.x(), reference.y());
+    }
     void init() { driver = std::make_unique<WindowDriver>(); }
     void cleanup() { driver.reset(); }
 
-    void outerFrameCoversTheScreen()
+    void outerFrameAsThePlainClientGetsIt()
     {
         QWidget* window = driver->window();
-        const QRect screen = window->screen()->geometry();
+        QTRY_VERIFY_WITH_TIMEOUT(framed(window), waitMs);
+        const QRect frame = settledFrame(window);
+        qInfo("%s: the program's frame is %dx%d%+d%+d", manager->name, frame.width(), frame.height(), frame.x(),
+              frame.y());
+        QVERIFY(expected(frame));
+        QCOMPARE(frameOf(window), frame);
+        // Not maximised, though some managers take a window as large as the
+        // screen for one that wants to be: it keeps its border.
+        QCOMPARE(window->windowHandle()->windowStates(), Qt::WindowNoState);
+    }
+
+    void outerFrameCoversTheScreen()
+    {
+        if (reference != screen)
+            QSKIP("the manager does not give the plain client the whole screen either");
+        QWidget* window = driver->window();
         QTRY_VERIFY_WITH_TIMEOUT(framed(window), waitMs);
         QTRY_COMPARE_WITH_TIMEOUT(frameOf(window), screen, waitMs);
         QTRY_COMPARE_WITH_TIMEOUT(frameFromTheServer(window), screen, waitMs);
-        QVERIFY(screen.contains(window->geometry()));
+        QTRY_VERIFY_WITH_TIMEOUT(screen.contains(window->geometry()), waitMs);  // the widget's copy lags
+    }
+
+    // Placed, the window is left where the manager has put it: no request
+    // follows that would draw another answer.
+    void theFrameComesToRest()
+    {
+        QWidget* window = driver->window();
+        QTRY_VERIFY_WITH_TIMEOUT(framed(window), waitMs);
+        const QRect frame = settledFrame(window);
+        GeometryEvents events(window);
+        QTest::qWait(3000);  // longer than the program waits for any answer
+        QCOMPARE(events.count, 0);
+        QCOMPARE(frameFromTheServer(window), frame);
     }
 
     void aPlaceThePupilGivesIsKept()
     {
+        if (qstrcmp(manager->name, "i3") == 0)
+            QSKIP("i3 tiles every window: it places the plain client's window too, whatever it asks");
         QWidget* window = driver->window();
         QTRY_VERIFY_WITH_TIMEOUT(framed(window), waitMs);
-        QTRY_COMPARE_WITH_TIMEOUT(frameOf(window), window->screen()->geometry(), waitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(expected(frameOf(window)), waitMs);
+        QTest::qWait(1000);  // a pupil's hand comes after the window has settled
         const QRect moved(QPoint(100, 80), window->size() / 2);
         window->setGeometry(moved);
         QTRY_COMPARE_WITH_TIMEOUT(window->geometry(), moved, waitMs);

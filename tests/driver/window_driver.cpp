@@ -22,11 +22,13 @@
 
 namespace addizione::testing {
 
-WindowDriver::WindowDriver(ui::ReadAloud readAloud) : form_(readAloud)
+WindowDriver::WindowDriver(ui::ReadAloud readAloud, Activation activation) : form_(readAloud)
 {
     form_.start();
-    if (!QTest::qWaitForWindowActive(window()))
+    if (activation == Activation::Awaited && !QTest::qWaitForWindowActive(window()))
         qFatal("the window did not become active");
+    if (!QTest::qWaitForWindowExposed(window()))
+        qFatal("the window was not shown");
 }
 
 void WindowDriver::click(const QString& name)

@@ -19,9 +19,15 @@ namespace addizione::testing {
 
 class WindowDriver {
 public:
+    // Whether the window is waited for until it is active, or only until it
+    // is shown on the screen: a display with no keyboard (a headless Wayland
+    // compositor) never makes a window active.
+    enum class Activation { Awaited, NotAwaited };
+
     // Builds the window, runs its start-up and shows it, active; reading
     // aloud as --read-aloud asks.
-    explicit WindowDriver(ui::ReadAloud readAloud = ui::ReadAloud::Off);
+    explicit WindowDriver(ui::ReadAloud readAloud = ui::ReadAloud::Off, Activation activation = Activation::Awaited);
+    explicit WindowDriver(Activation activation) : WindowDriver(ui::ReadAloud::Off, activation) {}
 
     // The window object, for its test seams.
     Form1& form() { return form_; }

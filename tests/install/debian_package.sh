@@ -4,7 +4,7 @@
 # installed files under /usr and depends on the Qt runtime it needs, found by
 # dpkg-shlibdeps, on the platform plugins that open the window, and on the
 # faces the layout was drawn for; and that it recommends, without requiring,
-# what reading aloud speaks through.
+# what reading aloud speaks through and Qt's Wayland platform.
 # Usage: debian_package.sh BUILD_DIR APP_ID VERSION
 set -euo pipefail
 build=$1
@@ -36,7 +36,7 @@ for package in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-liber
   grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
 recommends=$(dpkg-deb --field "$deb" Recommends)
-for package in qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng espeak-ng; do
+for package in qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng espeak-ng qt6-wayland; do
   grep -qE "(^|, )$package( |,|$)" <<<"$recommends" || fail "Recommends lacks $package: $recommends"
   ! grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends requires $package: $depends"
 done

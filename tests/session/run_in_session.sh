@@ -2,13 +2,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a program in a desktop session of its own (session.sh): an X server and
 # whatever else the options ask for; the program talks to it through Qt's xcb
-# platform. Every process of the session is ended when the program ends.
-# Usage: run_in_session.sh [--screen WIDTHxHEIGHT] [--window-manager NAME]
+# platform. With --wayland the session's display is the Wayland compositor
+# weston instead, and the program talks to it through Qt's wayland platform.
+# Every process of the session is ended when the program ends.
+# Usage: run_in_session.sh [--screen WIDTHxHEIGHT] [--window-manager NAME | --wayland]
 #                          [--bus] [--accessibility-bus]
 #                          [--speech-dispatcher LANG,... | --no-speech-service]
 #                          [--] PROGRAM [ARGUMENTS...]
 #   --accessibility-bus implies --bus. Without --window-manager the program's
-#   windows stand bare on the screen. --speech-dispatcher starts the speech
+#   windows stand bare on the X screen. --speech-dispatcher starts the speech
 #   service with voices for the languages listed, saying into a file
 #   (session.sh, session_speech_dispatcher).
 set -euo pipefail
@@ -19,10 +21,12 @@ window_manager=
 bus=
 accessibility=
 speech=
+wayland=
 while [ $# -gt 0 ]; do
   case "$1" in
     --screen) screen=$2; shift 2 ;;
     --window-manager) window_manager=$2; shift 2 ;;
+    --wayland) wayland=1; shift ;;
     --bus) bus=1; shift ;;
     --accessibility-bus) bus=1; accessibility=1; shift ;;
     --speech-dispatcher) speech=$2; shift 2 ;;
@@ -35,7 +39,13 @@ done
 [ $# -gt 0 ] || { echo "usage: run_in_session.sh [OPTIONS] [--] PROGRAM [ARGUMENTS...]" >&2; exit 2; }
 
 session_begin
-session_xvfb "$screen"
+if [ -n "$wayland" ]; then
+  session_weston "$screen"
+  platform=wayland
+else
+  session_xvfb "$screen"
+  platform=xcb
+fi
 # The bus comes before the window manager, which then finds it as on a desktop.
 [ -z "$bus" ] || session_bus
 [ -z "$accessibility" ] || session_accessibility_bus
@@ -46,4 +56,4 @@ case "$speech" in
   *) IFS=, read -ra languages <<<"$speech"; session_speech_dispatcher "${languages[@]}" ;;
 esac
 
-QT_QPA_PLATFORM=xcb "$@"
+QT_QPA_PLATFORM=$platform "$@"

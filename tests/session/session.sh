@@ -9,7 +9,10 @@
 #   source tests/session/session.sh
 #   session_begin                      # work folder, runtime folder, clean-up
 #   session_xvfb [WIDTHxHEIGHT]        # Xvfb on a free display (default 1280x800), DISPLAY set
-#   session_window_manager NAME        # a window manager on that display (openbox)
+#   session_window_manager NAME        # a window manager on that display (openbox, twm, ...:
+#                                      # see there), SESSION_WINDOW_MANAGER set
+#   session_weston [WIDTHxHEIGHT]      # the Wayland compositor weston instead (default 1280x800),
+#                                      # WAYLAND_DISPLAY set
 #   session_bus                        # a session bus, DBUS_SESSION_BUS_ADDRESS set
 #   session_accessibility_bus          # at-spi2-core's bus on it, switched on
 #   session_speech_dispatcher [LANG...] # the speech service, saying into a file (default the five languages)
@@ -128,20 +131,112 @@ session_xvfb() {
 
 session_has_ewmh_manager() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
 
-# A window manager with its defaults, not a user's configuration.
+# Whether the probe window of session_wait_framing stands in a frame of the
+# window manager's, no longer a child of the root window.
+session_probe_framed() {
+  local tree
+  tree=$(xwininfo -tree -name addizione-wm-probe 2>/dev/null) || return 1
+  ! grep -q "Parent window id: .*(the root window)" <<<"$tree"
+}
+
+# A window manager without EWMH says nowhere that it is up: it is ready once
+# it frames a new window. A small probe window is mapped, waited for in its
+# frame, and closed.
+session_wait_framing() {
+  local name=$1
+  session_spawn wm-probe xmessage -title addizione-wm-probe -geometry 60x20+0+0 probe
+  local probe=$session_last_pid
+  session_wait 10 "$name" session_probe_framed || return 1
+  kill "$probe" 2>/dev/null
+  wait "$probe" 2>/dev/null || true
+  local kept=() pid
+  for pid in "${session_pids[@]}"; do
+    [ "$pid" = "$probe" ] || kept+=("$pid")
+  done
+  session_pids=("${kept[@]}")
+}
+
+session_has_window_of_class() { xwininfo -root -tree 2>/dev/null | grep -qF "\"$1\")"; }
+
+# Whether the work area the manager announces is shorter than the screen: a
+# panel's room is kept out of it once the panel is up.
+session_work_area_shortened() {
+  local screen area
+  screen=$(xwininfo -root | sed -n 's/.*Height: *\([0-9]*\).*/\1/p')
+  area=$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= [0-9]*, [0-9]*, [0-9]*, \([0-9]*\).*/\1/p')
+  [ -n "$area" ] && [ "$area" -lt "$screen" ]
+}
+
+# A window manager with its defaults, not a user's configuration: each starts
+# with an empty home folder of the session's. What it is started with beyond
+# that is said beside it. The bus, where the runner asks for one, comes first.
+#   openbox, xfwm4 (wants the session bus), twm, fluxbox, icewm (with its
+#   taskbar), icewm-without-taskbar, i3
 session_window_manager() {
   local name=$1
-  mkdir -p "$SESSION_DIR/home"
+  local home="$SESSION_DIR/home"
+  mkdir -p "$home"
+  export SESSION_WINDOW_MANAGER=$name
   case "$name" in
     openbox)
-      session_spawn openbox env HOME="$SESSION_DIR/home" openbox --sm-disable
+      session_spawn openbox env HOME="$home" openbox --sm-disable
       session_wait 10 openbox session_has_ewmh_manager
+      ;;
+    xfwm4)
+      session_spawn xfwm4 env HOME="$home" xfwm4
+      session_wait 10 xfwm4 session_has_ewmh_manager
+      ;;
+    twm)
+      session_spawn twm env HOME="$home" twm
+      session_wait_framing twm
+      ;;
+    fluxbox)
+      # Without a wallpaper setter installed, the style's background would
+      # have fluxbox show a message window (and start it after the session
+      # may have ended): the overlay keeps the screen bare.
+      mkdir -p "$home/.fluxbox"
+      echo "background: none" >"$home/.fluxbox/overlay"
+      session_spawn fluxbox env HOME="$home" fluxbox
+      session_wait 10 fluxbox session_has_ewmh_manager
+      ;;
+    icewm)
+      session_spawn icewm env HOME="$home" icewm
+      session_wait 10 icewm session_has_ewmh_manager
+      session_wait 10 "icewm's taskbar" session_work_area_shortened
+      ;;
+    icewm-without-taskbar)
+      echo "ShowTaskBar=0" >"$SESSION_DIR/icewm-preferences"
+      session_spawn icewm env HOME="$home" icewm --config="$SESSION_DIR/icewm-preferences"
+      session_wait 10 icewm session_has_ewmh_manager
+      ;;
+    i3)
+      # -a leaves out the configuration's autostart lines: the first-run
+      # wizard, which grabs the keyboard, and desktop applets.
+      session_spawn i3 env HOME="$home" i3 -a
+      session_wait 10 i3 session_has_ewmh_manager
+      session_wait 10 "i3's bar" session_has_window_of_class i3bar
       ;;
     *)
       echo "session.sh: no window manager named $name" >&2
       return 1
       ;;
   esac
+}
+
+# The Wayland compositor weston (Debian's) on one headless output of
+# WIDTHxHEIGHT (default 1280x800) drawn in memory by its CPU renderer, so that
+# a test can take screenshots (--debug lets any client take one); its socket
+# is WAYLAND_DISPLAY. Its desktop shell runs without its panel: the panel
+# takes the top of the output, a Qt client on Wayland is told the whole
+# output is free, and the shell then lets a window as large as the output run
+# off its bottom.
+session_weston() {
+  local output=${1:-1280x800}
+  printf '[shell]\npanel-position=none\n' >"$SESSION_DIR/weston.ini"
+  session_spawn weston weston --backend=headless-backend.so --use-pixman --debug \
+    --width="${output%x*}" --height="${output#*x}" --socket=addizione-wayland --config="$SESSION_DIR/weston.ini"
+  session_wait 10 weston test -S "$XDG_RUNTIME_DIR/addizione-wayland"
+  export WAYLAND_DISPLAY=addizione-wayland
 }
 
 session_bus() {

@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The window where Qt runs natively on Wayland, under the compositor weston on
+// one headless output (session/run_in_session.sh --wayland). A Wayland client
+// cannot place itself: the compositor does. The window opens at the output's
+// size, its frame (drawn by Qt itself, client-side) included, and the
+// compositor shows it whole inside the output, as its own screenshot of the
+// output says. A whole problem is worked with the mouse.
+//
+// What this cannot test: weston's headless output has no input devices, so
+// the compositor delivers no pointer or keyboard events. The clicks below are
+// QTest's, delivered by Qt to the widget under the given point; and no window
+// gets the keyboard focus there, so the digits of the sum are given by Qt to
+// the window's own focus widget (the result box, which the range's handler
+// focused), not through the compositor.
+
+#include "control_names.h"
+#include "italian.h"
+#include "window_driver.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+
+#include <memory>
+#include <optional>
+
+using addizione::testing::WindowDriver;
+namespace controls = addizione::testing::controls;
+namespace italian = addizione::testing::italian;
+
+namespace {
+
+// The output as the compositor has composed it, window and frame included.
+std::optional<QImage> screenshot()
+{
+    QTemporaryDir folder;
+    QProcess shooter;
+    shooter.setWorkingDirectory(folder.path());
+    shooter.start(QStringLiteral("weston-screenshooter"), {});
+    if (!shooter.waitForFinished(10000) || shooter.exitCode() != 0)
+        return std::nullopt;
+    const QStringList shots = QDir(folder.path()).entryList({QStringLiteral("wayland-screenshot-*.png")});
+    if (shots.size() != 1)
+        return std::nullopt;
+    return QImage(folder.filePath(shots.first())).convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace
+
+class WaylandTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<WindowDriver> driver;
+
+private slots:
+    void initTestCase() { QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland")); }
+    void init() { driver = std::make_unique<WindowDriver>(WindowDriver::Activation::NotAwaited); }
+    void cleanup() { driver.reset(); }
+
+    void opensInItsStartStateAtTheOutputsSize()
+    {
+        QWidget* window = driver->window();
+        const QWindow* native = window->windowHandle();
+        const QRect output = window->screen()->geometry();
+        QVERIFY2(!native->frameMargins().isNull(), "Qt draws a frame around the window on weston");
+        QTRY_COMPARE(native->frameGeometry().size(), output.size());
+        QCOMPARE(native->windowStates(), Qt::WindowNoState);
+        // The start state: the language panel in front, ESCI beside it.
+        QVERIFY(driver->shown(QStringLiteral("Frame3")));
+        QVERIFY(driver->shown(QStringLiteral("esci")));
+        QVERIFY(!driver->shown(QStringLiteral("Frame2")));
+        QVERIFY(!driver->shown(controls::text3));
+        QCOMPARE(driver->focus() ? driver->focus() : window->focusWidget(), driver->find(controls::clean));
+    }
+
+    // The window's pixels stand in the compositor's picture of the output
+    // where a frame whose top-left corner is the output's would put them, and
+    // that picture is the output's size: the frame lies inside the output.
+    void theCompositorShowsTheWholeFrameInsideTheOutput()
+    {
+        QWidget* window = driver->window();
+        const QRect output = window->screen()->geometry();
+        QTRY_COMPARE(window->windowHandle()->frameGeometry().size(), output.size());
+        const QMargins frame = window->windowHandle()->frameMargins();
+        // The clock may tick between the two pictures: taken again until the
+        // window's own picture is the same before and after.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            QTest::qWait(200);  // the compositor has the last frame
+            const QImage before = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const std::optional<QImage> shot = screenshot();
+            QVERIFY2(shot, "weston-screenshooter took no picture of the output");
+            const QImage after = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            if (before != after)
+                continue;
+            QCOMPARE(shot->size(), output.size());
+            QCOMPARE(shot->copy(QRect(QPoint(frame.left(), frame.top()), before.size())), before);
+            return;
+        }
+        QFAIL("the window's picture kept changing");
+    }
+
+    // Not a fault of the program: weston's headless output has no keyboard,
+    // so the compositor makes no window active. Should a later weston give
+    // the window the keyboard, this says so, and the keys below can go
+    // through the compositor's focus.
+    void theHeadlessCompositorGivesNoKeyboardFocus()
+    {
+        QTest::qWait(500);
+        QVERIFY(!driver->window()->isActiveWindow());
+    }
+
+    void aProblemWorkedWithTheMouse()
+    {
+        QWidget* window = driver->window();
+        driver->click(QStringLiteral("cmdItaliano"));
+        QVERIFY(!driver->shown(QStringLiteral("Frame3")));
+        driver->click(QStringLiteral("computer"));
+        QVERIFY(driver->shown(controls::rangePanel));
+        driver->click(QStringLiteral("Option2"));  // within 20
+        const int first = driver->text(controls::text1).toInt();
+        const int second = driver->text(controls::text2).toInt();
+        QVERIFY(first > 0 && second > 0);
+        QCOMPARE(window->focusWidget(), driver->find(controls::text3));
+        for (const QChar digit : driver->keysForSum())
+            QTest::keyClick(window->focusWidget(), digit.toLatin1());
+        QCOMPARE(driver->text(controls::text3).toInt(), first + second);
+        QVERIFY(driver->enabled(controls::check));
+        driver->click(controls::check);
+        QCOMPARE(driver->caption(controls::questions), italian::questionsOne);
+        QCOMPARE(driver->caption(controls::errors), italian::errorsZero);
+        QCOMPARE(driver->caption(controls::praise),
+                 QStringLiteral("L'operazione era giusta: %1 + %2 = %3").arg(first).arg(second).arg(first + second));
+    }
+};
+
+QTEST_MAIN(WaylandTest)
+#include "wayland_test.moc"
