@@ -11,12 +11,17 @@ ui::ReadAloud readCommandLine(const QStringList& arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("A practice window where young pupils learn written (column) addition."));
-    parser.addHelpOption();
+    const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption readAloud(
         QStringLiteral("read-aloud"),
         QStringLiteral("Say the prompts and verdicts aloud, in the pupil's language, through the speech service."));
     parser.addOption(readAloud);
-    parser.process(arguments);
+    // An argument the program does not know is passed over, as it always was:
+    // a launcher that adds one still opens the window.
+    if (!parser.parse(arguments))
+        qWarning("%s: ignored", qPrintable(parser.errorText()));
+    if (parser.isSet(help))
+        parser.showHelp();
     return parser.isSet(readAloud) ? ui::ReadAloud::On : ui::ReadAloud::Off;
 }
 

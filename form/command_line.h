@@ -11,7 +11,8 @@ namespace addizione {
 
 // Reads the command line as the application holds it, Qt's own options taken
 // out: --read-aloud says the prompts and verdicts aloud. --help prints the
-// usage and ends the program; an unknown option ends it with a message.
+// usage and ends the program; an unknown option is passed over, with a word
+// on standard error.
 ui::ReadAloud readCommandLine(const QStringList& arguments);
 
 }  // namespace addizione

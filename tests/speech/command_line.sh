@@ -4,8 +4,8 @@
 # (run_in_session.sh --no-speech-service): --help names --read-aloud; with
 # --read-aloud the window opens and stays, and standard error says once why it
 # is silent, also where the program stands without its speech plugin; without
-# it, standard error stays empty; an unknown option ends the program with a
-# message.
+# it, standard error stays empty; an unknown option is passed over with a word
+# on standard error, and the window opens as without it.
 # Usage: command_line.sh PROGRAM
 set -euo pipefail
 # For session_wait; the session itself is run_in_session.sh's.
@@ -16,11 +16,6 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 "$program" --help >"$SESSION_DIR/help.txt" || fail "--help ends with status $?"
 grep -q -- "--read-aloud" "$SESSION_DIR/help.txt" || fail "--help does not name --read-aloud: $(cat "$SESSION_DIR/help.txt")"
-
-if "$program" --read-aloud-please >/dev/null 2>"$SESSION_DIR/unknown.txt"; then
-  fail "an unknown option starts the program"
-fi
-grep -q "read-aloud-please" "$SESSION_DIR/unknown.txt" || fail "an unknown option is not named: $(cat "$SESSION_DIR/unknown.txt")"
 
 window_shown() { xwininfo -root -tree | grep -q "ADDIZIONE"; }
 
@@ -50,6 +45,11 @@ said_once() {
 
 run_for_a_while "$program"
 [ ! -s "$SESSION_DIR/stderr.txt" ] || fail "without --read-aloud, standard error says: $(cat "$SESSION_DIR/stderr.txt")"
+
+run_for_a_while "$program" --read-aloud-please
+grep -q "read-aloud-please.*ignored" "$SESSION_DIR/stderr.txt" \
+  || fail "an unknown option is not named as passed over: $(cat "$SESSION_DIR/stderr.txt")"
+! grep -q "cannot read aloud" "$SESSION_DIR/stderr.txt" || fail "an unknown option reads aloud"
 
 run_for_a_while "$program" --read-aloud
 said_once "--read-aloud without a service" "no speech service"
