@@ -42,8 +42,6 @@ const Words& wordsOf(QLocale::Language language)
     return operationWords[2];  // English, for a language not of the five
 }
 
-QString fromView(std::u16string_view text) { return QString::fromUtf16(text.data(), qsizetype(text.size())); }
-
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 // A run of digits as the voice is to say it.
@@ -82,9 +80,9 @@ QString spokenText(QLocale::Language language, const QString& shown)
             continue;
         }
         if (shown[i] == u'+')
-            spoken += fromView(words.plus);
+            spoken += QStringView(words.plus);
         else if (shown[i] == u'=')
-            spoken += fromView(words.equals);
+            spoken += QStringView(words.equals);
         else
             spoken += shown[i];
         ++i;

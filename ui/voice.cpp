@@ -13,8 +13,6 @@ namespace {
 // How long the focus or the mouse rests on a language before its name is
 // said: a pupil who sweeps over the buttons hears the one where they stop.
 constexpr int restMs = 300;
-
-QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 }  // namespace
 
 Voice::Voice(std::unique_ptr<speech::Speaker> speaker) : speaker_(std::move(speaker))
@@ -24,7 +22,7 @@ Voice::Voice(std::unique_ptr<speech::Speaker> speaker) : speaker_(std::move(spea
     connect(&rested_, &QTimer::timeout, this, [this] {
         const auto language = languages_.constFind(resting_);
         if (language != languages_.cend())
-            speaker_->sayName(fromUtf8(language->name), fromUtf8(language->code));
+            speaker_->sayName(QString::fromUtf8(language->name), QString::fromUtf8(language->code));
         resting_ = nullptr;
     });
 }

@@ -4,6 +4,8 @@
 
 #include "control_names.h"
 
+#include <QTest>
+
 namespace addizione::testing {
 
 namespace {
@@ -73,6 +75,16 @@ std::vector<ProblemState> problemStates(const QString& panelButton)
              driver.click(execute);
          })},
     };
+}
+
+void addEveryStateInEveryLanguage()
+{
+    QTest::addColumn<ProblemSteps>("steps");
+    QTest::newRow("start") << ProblemSteps([](WindowDriver&) {});
+    for (const QString& language : panelButtons()) {
+        for (const ProblemState& state : problemStates(language))
+            QTest::addRow("%s, %s", qPrintable(language), qPrintable(state.name)) << state.steps;
+    }
 }
 
 }  // namespace addizione::testing

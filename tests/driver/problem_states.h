@@ -27,4 +27,10 @@ std::vector<ProblemState> problemStates(const QString& panelButton);
 // The language panel's buttons, one for each language.
 const QStringList& panelButtons();
 
+// For a data-driven test: a "steps" column of ProblemSteps, and a row for the
+// window as it opens ("start") and one for each state of problemStates in each
+// language ("CmdEnglish, pupil's addends").
+using ProblemSteps = std::function<void(WindowDriver&)>;
+void addEveryStateInEveryLanguage();
+
 }  // namespace addizione::testing

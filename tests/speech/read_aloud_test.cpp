@@ -16,9 +16,8 @@
 #include <QFile>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QTest>
-
 #include <QMutex>
+#include <QTest>
 
 #include <memory>
 #include <vector>

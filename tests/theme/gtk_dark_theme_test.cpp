@@ -14,15 +14,12 @@
 #include <QStyle>
 #include <QTest>
 
-#include <functional>
-
 using addizione::testing::WindowDriver;
 namespace testing = addizione::testing;
 
 class GtkDarkThemeTest : public QObject {
     Q_OBJECT
 
-    using Steps = std::function<void(WindowDriver&)>;
     testing::LowestContrasts lowest;
 
 private slots:
@@ -41,19 +38,11 @@ private slots:
 
     void cleanupTestCase() { qInfo("lowest contrast, GTK's dark Adwaita: %s", qPrintable(lowest.text())); }
 
-    void readableInDarkAdwaita_data()
-    {
-        QTest::addColumn<Steps>("steps");
-        QTest::newRow("start") << Steps([](WindowDriver&) {});
-        for (const QString& language : testing::panelButtons()) {
-            for (const testing::ProblemState& state : testing::problemStates(language))
-                QTest::addRow("%s, %s", qPrintable(language), qPrintable(state.name)) << state.steps;
-        }
-    }
+    void readableInDarkAdwaita_data() { testing::addEveryStateInEveryLanguage(); }
 
     void readableInDarkAdwaita()
     {
-        QFETCH(Steps, steps);
+        QFETCH(testing::ProblemSteps, steps);
         WindowDriver driver;
         steps(driver);
         const std::vector<testing::CaptionContrast> readings =

@@ -19,7 +19,6 @@
 #include <QStyle>
 #include <QTest>
 
-#include <functional>
 #include <memory>
 
 using addizione::testing::CaptionContrast;
@@ -101,7 +100,6 @@ QString difference(const QImage& light, const QImage& dark)
 class ContrastTest : public QObject {
     Q_OBJECT
 
-    using Steps = std::function<void(WindowDriver&)>;
     testing::LowestContrasts lowestLight, lowestDark;
 
     static void checkReadable(const WindowDriver& driver, const QImage& grab, testing::LowestContrasts& lowest,
@@ -121,19 +119,11 @@ private slots:
         qInfo("lowest contrast, dark palette: %s", qPrintable(lowestDark.text()));
     }
 
-    void readableAndTheSameOnAnyDesktop_data()
-    {
-        QTest::addColumn<Steps>("steps");
-        QTest::newRow("start") << Steps([](WindowDriver&) {});
-        for (const QString& language : testing::panelButtons()) {
-            for (const testing::ProblemState& state : testing::problemStates(language))
-                QTest::addRow("%s, %s", qPrintable(language), qPrintable(state.name)) << state.steps;
-        }
-    }
+    void readableAndTheSameOnAnyDesktop_data() { testing::addEveryStateInEveryLanguage(); }
 
     void readableAndTheSameOnAnyDesktop()
     {
-        QFETCH(Steps, steps);
+        QFETCH(testing::ProblemSteps, steps);
         const QString tag = QString::fromUtf8(QTest::currentDataTag());
 
         QImage light;
