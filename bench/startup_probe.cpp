@@ -5,15 +5,28 @@
 
 #include "form/command_line.h"
 #include "form/form1.h"
+#include "read_aloud/voice.h"
+#include "ui/application_setup.h"
+#include "ui/assistive_technology.h"
 #include "first_frame.h"
 
 #include <QWidget>
 
+#include <memory>
+
 int main(int argc, char* argv[])
 {
-    addizione::bench::FirstFrameApplication application(argc, argv);
+    using namespace addizione;
+    bench::FirstFrameApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(ADDIZIONE_APP_ID));
-    addizione::Form1 form(addizione::readCommandLine(application.programArguments()));
+    ui::setUpApplication();
+    const CommandLine commandLine = readCommandLine(application.programArguments());
+
+    const std::unique_ptr<read_aloud::Voice> voice = commandLine.readAloud ? read_aloud::Voice::load() : nullptr;
+    Form1 form;
+    form.onSaidToThePupil(ui::tellAssistiveTechnology);
+    if (voice)
+        voice->listenTo(form);
     application.watch(*form.window().widget());
     form.start();
     return QApplication::exec();

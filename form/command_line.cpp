@@ -6,7 +6,7 @@
 
 namespace addizione {
 
-ui::ReadAloud readCommandLine(const QStringList& arguments)
+CommandLine readCommandLine(const QStringList& arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -22,7 +22,7 @@ ui::ReadAloud readCommandLine(const QStringList& arguments)
         qWarning("%s: ignored", qPrintable(parser.errorText()));
     if (parser.isSet(help))
         parser.showHelp();
-    return parser.isSet(readAloud) ? ui::ReadAloud::On : ui::ReadAloud::Off;
+    return {.readAloud = parser.isSet(readAloud)};
 }
 
 }  // namespace addizione

@@ -4,14 +4,13 @@
 
 #include "exercise/key_codes.h"
 #include "lang/descriptions.h"
-#include "lang/spoken_text.h"
 
 #include <QLocale>
 
 namespace addizione {
 
 // The controls are bound where they are declared.
-Form1::Form1(ui::ReadAloud readAloud) : window_(readAloud)
+Form1::Form1()
 {
     connectEvents();
     describeControlsIn(lang::languageOf(QLocale::system()));
@@ -20,11 +19,6 @@ Form1::Form1(ui::ReadAloud readAloud) : window_(readAloud)
 void Form1::describeControlsIn(QLocale::Language language)
 {
     window_.describe([language](const QString& description) { return lang::describedIn(language, description); });
-}
-
-void Form1::readAloudIn(QLocale::Language language)
-{
-    window_.readAloudIn(language, [language](const QString& shown) { return lang::spokenText(language, shown); });
 }
 
 void Form1::start()

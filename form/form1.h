@@ -51,19 +51,24 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 
 namespace addizione {
 
 class Form1 {
 public:
-    // Reading aloud (--read-aloud) says what the speaking labels say, in the
-    // pupil's language.
-    explicit Form1(ui::ReadAloud readAloud = ui::ReadAloud::Off);
+    Form1();
     Form1(const Form1&) = delete;
     Form1& operator=(const Form1&) = delete;
 
     // Runs Form_Load, then shows the window.
     void start();
+
+    // What the window says to the pupil beyond what it shows, and where the
+    // pupil rests on a language before choosing one, for those who pass it
+    // on: a screen reader, the voice that reads aloud. Connected before start().
+    void onSaidToThePupil(ui::SaidListener listener) { window_.onSaidToThePupil(std::move(listener)); }
+    void onRestingOnLanguage(ui::RestListener listener) { window_.onRestingOnLanguage(std::move(listener)); }
 
     // The window as the pupil, assistive technology and the tests find it:
     // every control by its name in the control table.
@@ -178,8 +183,6 @@ private:
     void loadLanguage(QLocale::Language language);
     // What a screen reader calls the controls without a caption, in that language.
     void describeControlsIn(QLocale::Language language);
-    // The voice the window reads aloud in, if it does: that language's.
-    void readAloudIn(QLocale::Language language);
     void showTimeOfDay();
     void drawProblem(Range range);
     void drawAddendInto(ui::TextBox& box, Range range);

@@ -49,7 +49,7 @@ void Form1::loadLanguage(QLocale::Language language)
     const LanguageChoice& choice = *std::ranges::find(languages, language, &LanguageChoice::language);
     texts = lang::textsFor(*choice.texts, lang::todayText());
     describeControlsIn(language);
-    readAloudIn(language);
+    window_.setPupilsLanguage(language);
     giorno.setCaption(texts.dateText);  // the date label's only writer
     if (choice.timeLabel == TimeLabel::AtOnce)
         showTimeOfDay();

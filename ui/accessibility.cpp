@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ui/accessibility.h"
+#include "ui/assistive_technology.h"
 
 #include "ui/control_table.h"
 #include "ui/held_back_shows.h"
-#include "ui/voice.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -51,15 +51,25 @@ QAccessibleInterface* speakingLabels(const QString&, QObject* object)
 
 }  // namespace
 
+namespace {
+// Qt's factories and update handler serve the whole process.
+bool& installed()
+{
+    static bool once = false;
+    return once;
+}
+}  // namespace
+
 void installSpeakingLabels()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(speakingLabels);
-        holdBackShows(speaks);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    if (installed())
+        return;
+    QAccessible::installFactory(speakingLabels);
+    holdBackShows(speaks);
+    installed() = true;
 }
+
+bool speakingLabelsInstalled() { return installed(); }
 
 namespace {
 // The control carries its description, for the adapters that rename it as
@@ -91,40 +101,24 @@ void nameAfterCaption(QWidget& control, const QString& caption)
     control.setAccessibleName(caption.trimmed().isEmpty() ? description : QString());
 }
 
-namespace {
-// The one place where a speaking label has just said something to the pupil:
-// its caption is new or it has come into view, the handler that did it has run
-// to its end, and it is shown with a caption that is not blank. Assistive
-// technology hears it here; a screen reader says it as a notification that
-// comes into view (Qt's own shows of these labels are held back:
-// held_back_shows.h). When the window reads aloud, its voice says it here too.
-void saidToThePupil(QLabel& label, Voice* voice)
-{
-    QAccessibleEvent alert(&label, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
-    QAccessibleEvent hide(&label, QAccessible::ObjectHide);
-    QAccessible::updateAccessibility(&hide);
-    showPastTheHold(label);
-    if (voice)
-        voice->said(label.text());
-}
-}  // namespace
-
-void announce(QLabel& label, Voice* voice)
-{
-    // Said once the handler that wrote or showed it has run to its end, and
-    // only if it still shows something then.
-    if (label.property("announcementPending").toBool())
-        return;
-    label.setProperty("announcementPending", true);
-    QMetaObject::invokeMethod(
-        &label,
-        [&label, voice] {
-            label.setProperty("announcementPending", false);
-            if (label.isVisible() && !label.text().trimmed().isEmpty())
-                saidToThePupil(label, voice);
-        },
-        Qt::QueuedConnection);
-}
-
 }  // namespace addizione::ui::detail
+
+namespace addizione::ui {
+
+// A screen reader says a speaking label as a notification that comes into
+// view: Qt's own shows of these labels are held back (held_back_shows.h), and
+// this one goes past the hold once the handler that changed the label has run.
+void tellAssistiveTechnology(std::span<const SaidToThePupil> said)
+{
+    for (const SaidToThePupil& label : said) {
+        if (label.text.isEmpty())
+            continue;
+        QAccessibleEvent alert(label.label, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+        QAccessibleEvent hide(label.label, QAccessible::ObjectHide);
+        QAccessible::updateAccessibility(&hide);
+        detail::showPastTheHold(*label.label);
+    }
+}
+
+}  // namespace addizione::ui

@@ -10,11 +10,11 @@ class QWidget;
 
 namespace addizione::ui::detail {
 
-class Voice;
-
 // Makes the labels that speak to the pupil (the control table's speaks
-// column) notifications to assistive technology; the first call does it.
+// column) notifications to assistive technology, for the whole process; the
+// first call does it (ui::setUpApplication).
 void installSpeakingLabels();
+bool speakingLabelsInstalled();
 
 // Gives a control the plain description a screen reader says while it shows
 // no caption ("First addend", "Check"), in the pupil's language, and names it
@@ -25,11 +25,5 @@ void describe(QWidget& control, const QString& description);
 // one, otherwise its description. A control with no description keeps Qt's
 // own naming.
 void nameAfterCaption(QWidget& control, const QString& caption);
-
-// Tells assistive technology that a label has just said something new to the
-// pupil, once the handler that wrote or showed it has run (saidToThePupil in
-// accessibility.cpp); a hidden label, or a blank caption, says nothing. When
-// the window reads aloud, its voice says it too, at the same moment.
-void announce(QLabel& label, Voice* voice = nullptr);
 
 }  // namespace addizione::ui::detail

@@ -11,11 +11,12 @@
 // container's other controls. A frame's children follow the frame.
 //
 // The table is the one list of the controls: the window builds them from it,
-// assistive technology learns their descriptions and which labels speak from
-// it, and so does the window's voice when it reads aloud, with the language
-// each language control names; the Tab key follows its tab positions, and the
-// window object binds each of its controls to a row by name (ui::Window
-// reports a row left unbound).
+// assistive technology learns their descriptions from it, the window which
+// labels speak to the pupil and which controls choose a language; the Tab key
+// follows its tab positions, and the window object binds each of its controls
+// to a row by name (ui::Window reports a row left unbound).
+
+#include "ui/said_to_the_pupil.h"
 
 #include <cstdint>
 #include <optional>
@@ -51,13 +52,6 @@ struct Font {
 };
 
 using Rgb = std::uint32_t;  // 0xRRGGBB
-
-// The language a control chooses, and its name in that language: when the
-// window reads aloud, the control says the name in that language's voice.
-struct LanguageName {
-    std::string_view code;  // BCP 47; empty: the control chooses no language
-    std::string_view name;  // UTF-8
-};
 
 struct ControlRow {
     std::string_view name;

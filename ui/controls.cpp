@@ -3,6 +3,7 @@
 #include "ui/controls.h"
 
 #include "ui/accessibility.h"
+#include "ui/announcer.h"
 #include "ui/qt_widgets.h"
 
 #include <QAction>
@@ -67,14 +68,16 @@ void Label::setCaption(const QString& caption)
     label_->setText(caption);
     if (autoSize_)
         label_->adjustSize();
-    if (speaks_)
-        detail::announce(*label_, voice_);
+    if (announcer_)
+        announcer_->changed(*label_);
 }
 void Label::setVisible(bool visible)
 {
+    // Shown again, it says its caption again; hidden, it says nothing more.
+    const bool hides = !visible && !label_->isHidden();
     label_->setVisible(visible);
-    if (visible && speaks_)
-        detail::announce(*label_, voice_);
+    if (announcer_ && (visible || hides))
+        announcer_->changed(*label_);
 }
 
 QString TextBox::text() const { return box_->text(); }

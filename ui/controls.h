@@ -21,8 +21,8 @@
 //    control, rather than passing it to the next one in the tab order.
 //
 // Assistive technology hears every control a pupil reaches by its caption, or
-// by a plain description while it shows none, and hears the labels that speak
-// to the pupil as their captions change.
+// by a plain description while it shows none; what the labels that speak to
+// the pupil say goes to the window's listeners (ui/said_to_the_pupil.h).
 
 #include "ui/key_code.h"
 
@@ -42,9 +42,9 @@ class QTimer;
 namespace addizione::ui {
 
 namespace detail {
+class Announcer;
 class BoxEdit;
 class CommandPushButton;
-class Voice;
 }  // namespace detail
 
 class CommandButton {
@@ -69,13 +69,13 @@ private:
 };
 
 // A label of fixed size, or one that takes the size of its caption (auto-size);
-// one that speaks to the pupil announces each new caption to assistive
-// technology while it is shown, and says it aloud through the window's voice
-// when the window reads aloud. The window decides, the handlers need not know.
+// one that speaks to the pupil says each new caption, and its coming into view
+// or going out of it, through the window's announcer (ui/said_to_the_pupil.h).
+// The window decides, the handlers need not know.
 class Label {
 public:
-    Label(QLabel* label, bool autoSize, bool speaks = false, detail::Voice* voice = nullptr)
-        : label_(label), autoSize_(autoSize), speaks_(speaks), voice_(voice)
+    Label(QLabel* label, bool autoSize, detail::Announcer* speaksThrough = nullptr)
+        : label_(label), autoSize_(autoSize), announcer_(speaksThrough)
     {
     }
     void setCaption(const QString& caption);
@@ -84,8 +84,7 @@ public:
 private:
     QLabel* label_;
     bool autoSize_;
-    bool speaks_;
-    detail::Voice* voice_;  // the window's voice, while it reads aloud
+    detail::Announcer* announcer_;  // null: the label does not speak
 };
 
 class TextBox {

@@ -3,17 +3,15 @@
 #include "ui/window.h"
 
 #include "ui/accessibility.h"
+#include "ui/announcer.h"
 #include "ui/frame_placement.h"
+#include "ui/language_rests.h"
 #include "ui/light_scheme.h"
 #include "ui/marker_label.h"
 #include "ui/marker_picture.h"
 #include "ui/qt_widgets.h"
-#include "ui/voice.h"
-
-#include "speech/speaker_loader.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QIcon>
@@ -24,7 +22,6 @@
 #include <QPixmap>
 #include <QRadioButton>
 #include <QScreen>
-#include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
@@ -80,16 +77,15 @@ void paint(QWidget& widget, const ControlRow& row, const QPalette& scheme)
     widget.setPalette(palette);
 }
 
-// One look on every desktop: the window in one style and in the light scheme
-// wherever the layout leaves a colour to the platform, whatever style and
-// palette the desktop's platform theme hands Qt (a dark GTK or KDE theme,
-// qt6ct). Only what the window manager draws around it follows the desktop.
-// The style is the application's, as Qt keeps it; it is set before the first
-// widget is made, and only where the desktop picked another.
+// One look on every desktop: the window in the light scheme wherever the
+// layout leaves a colour to the platform, whatever palette the desktop's
+// platform theme hands Qt (a dark GTK or KDE theme, qt6ct), in the one style
+// that the application's set-up gave it. Only what the window manager draws
+// around it follows the desktop.
 std::unique_ptr<QMainWindow> mainWindow(const QPalette& scheme)
 {
-    if (QApplication::style()->name().compare(QLatin1String(detail::windowStyle), Qt::CaseInsensitive) != 0)
-        QApplication::setStyle(QLatin1String(detail::windowStyle));
+    if (!detail::speakingLabelsInstalled())
+        throw std::logic_error("ui::setUpApplication() has not run");
     auto window = std::make_unique<QMainWindow>();
     // Its menu bar and client area inherit every role.
     window->setPalette(scheme);
@@ -175,9 +171,8 @@ std::string_view tableName(std::string_view name)
 
 }  // namespace
 
-Window::Window(ReadAloud readAloud) : window_(mainWindow(detail::lightScheme()))
+Window::Window() : window_(mainWindow(detail::lightScheme())), announcer_(std::make_unique<detail::Announcer>(*window_))
 {
-    detail::installSpeakingLabels();
     window_->setObjectName(fromUtf8(windowName));
     window_->setWindowTitle(fromUtf8(windowTitle));
     QIcon icon;
@@ -229,25 +224,6 @@ Window::Window(ReadAloud readAloud) : window_(mainWindow(detail::lightScheme()))
     const auto tabs = tabOrder();
     for (std::size_t i = 1; i < tabs.size(); ++i)
         QWidget::setTabOrder(find<QWidget>(tabs[i - 1]), find<QWidget>(tabs[i]));
-
-    if (readAloud == ReadAloud::On)
-        startReadingAloud();
-}
-
-void Window::startReadingAloud()
-{
-    std::unique_ptr<speech::Speaker> speaker = speech::loadSpeaker();
-    if (!speaker)
-        return;
-    voice_ = std::make_unique<detail::Voice>(std::move(speaker));
-    for (const ControlRow& row : controlTable()) {
-        if (!row.chooses.code.empty())
-            voice_->nameLanguageOf(*find<QWidget>(row.name), row.chooses);
-    }
-    for (const MenuRow& menu : menuTable()) {
-        if (!menu.chooses.code.empty())
-            voice_->nameLanguageOf(*window_->menuBar(), *find<QAction>(menu.name), menu.chooses);
-    }
 }
 
 Window::~Window() = default;
@@ -341,7 +317,7 @@ Frame Window::frame(std::string_view name) { return Frame(bind<QGroupBox>(name))
 Label Window::label(std::string_view name)
 {
     const ControlRow& row = rowNamed(name);
-    return {bind<QLabel>(name), row.kind == Kind::AutoSizeLabel, row.speaks, row.speaks ? voice_.get() : nullptr};
+    return {bind<QLabel>(name), row.kind == Kind::AutoSizeLabel, row.speaks ? announcer_.get() : nullptr};
 }
 TextBox Window::textBox(std::string_view name) { return TextBox(static_cast<detail::BoxEdit*>(bind<QLineEdit>(name))); }
 OptionButton Window::optionButton(std::string_view name) { return OptionButton(bind<QRadioButton>(name)); }
@@ -372,10 +348,26 @@ void Window::describe(const std::function<QString(const QString&)>& inPupilsLang
     }
 }
 
-void Window::readAloudIn(QLocale::Language language, std::function<QString(const QString&)> spokenText)
+void Window::onSaidToThePupil(SaidListener listener) { announcer_->listen(std::move(listener)); }
+
+void Window::setPupilsLanguage(QLocale::Language language) { announcer_->setLanguage(language); }
+
+void Window::onRestingOnLanguage(RestListener listener)
 {
-    if (voice_)
-        voice_->speakIn(QLocale::languageToCode(language), std::move(spokenText));
+    if (languageRests_) {
+        languageRests_->listen(std::move(listener));
+        return;
+    }
+    languageRests_ = std::make_unique<detail::LanguageRests>();
+    languageRests_->listen(std::move(listener));
+    for (const ControlRow& row : controlTable()) {
+        if (!row.chooses.code.empty())
+            languageRests_->watch(*find<QWidget>(row.name), row.chooses);
+    }
+    for (const MenuRow& menu : menuTable()) {
+        if (!menu.chooses.code.empty())
+            languageRests_->watch(*window_->menuBar(), *find<QAction>(menu.name), menu.chooses);
+    }
 }
 
 std::vector<std::string_view> Window::unboundControls() const

@@ -22,15 +22,16 @@ class QWidget;
 
 namespace addizione::ui {
 
-// Whether the window says aloud, in the pupil's language, what its speaking
-// labels say to the pupil (--read-aloud).
-enum class ReadAloud { Off, On };
+namespace detail {
+class Announcer;
+class LanguageRests;
+}  // namespace detail
 
 class Window {
 public:
-    // Reading aloud loads the speech plugin; where it cannot, the window works
-    // as without, and standard error says why it is silent.
-    explicit Window(ReadAloud readAloud = ReadAloud::Off);
+    // Builds the window, hidden. The application is set up first
+    // (ui/application_setup.h); else throws std::logic_error.
+    Window();
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -69,10 +70,14 @@ public:
     // function turns each English description into it.
     void describe(const std::function<QString(const QString&)>& inPupilsLanguage);
 
-    // When the window reads aloud: says the speaking labels from now on in the
-    // voice of the pupil's language, handing the voice what the given function
-    // makes of each caption. Otherwise nothing.
-    void readAloudIn(QLocale::Language language, std::function<QString(const QString&)> spokenText);
+    // What the speaking labels say to the pupil goes to each listener, with
+    // the pupil's language from now on (ui/said_to_the_pupil.h).
+    void onSaidToThePupil(SaidListener listener);
+    void setPupilsLanguage(QLocale::Language language);
+    // Each rest of the focus or the mouse on a control or menu item that
+    // chooses a language goes to the listener; they are watched from the
+    // first call on.
+    void onRestingOnLanguage(RestListener listener);
 
     // The rows of the control and menu tables that no adapter was made for.
     std::vector<std::string_view> unboundControls() const;
@@ -87,10 +92,10 @@ private:
     T* bind(std::string_view name);
     void applyGeometry();
     void placeChanged();
-    void startReadingAloud();
 
-    std::unique_ptr<detail::Voice> voice_;  // while reading aloud; outlives the labels that use it
     std::unique_ptr<QMainWindow> window_;
+    std::unique_ptr<detail::Announcer> announcer_;          // the speaking labels say through it
+    std::unique_ptr<detail::LanguageRests> languageRests_;  // once listened for
     // Every control, timer and menu item by its name in the tables, filled as
     // the window is built: one look-up instead of a walk through the children.
     std::unordered_map<std::string_view, QObject*> objects_;

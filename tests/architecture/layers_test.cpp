@@ -3,18 +3,20 @@
 // The folders are layers, and an include runs only downwards:
 //
 //   app/ -> form/ -> ui/, lang/, exercise/
-//                    ui/ -> speech/
+//   app/ -> read_aloud/ -> ui/, lang/, speech/
+//   app/ -> ui/
 //
-// app/ holds main.cpp, form/ the window object, ui/ the adapter over Qt
-// Widgets, lang/ and exercise/ the window-free logic, speech/ the speaker that
-// ui/ reads aloud with (the window object reaches it only through ui/). The
-// logic folders include nothing of each other. Tests and benchmarks stand
-// above everything but app/; the logic tests include the logic folders alone.
+// app/ holds main.cpp, which puts the program together; form/ the window
+// object, ui/ the adapter over Qt Widgets, lang/ and exercise/ the
+// window-free logic, read_aloud/ the voice that says aloud what the window
+// says to the pupil, speech/ the speaker it speaks through. The window object
+// and the adapter know nothing of speech. The logic folders include nothing
+// of each other. Tests and benchmarks stand above everything but app/; the
+// logic tests include the logic folders alone.
 //
 // Each folder also uses only its own part of Qt: Qt GUI and Qt Widgets in ui/,
 // and in app/, which starts Qt Widgets (QApplication); Qt Core alone in form/,
-// lang/ and exercise/, which reach the widgets through ui/'s adapters; Qt Core
-// and Qt's speech module in speech/.
+// read_aloud/, lang/ and exercise/; Qt Core and Qt's speech module in speech/.
 //
 // Every include line counts, in quotes or in angle brackets; a Qt header named
 // by its class alone (<QWidget>) is found in Qt's installed headers. The
@@ -51,19 +53,20 @@ const std::map<QString, Layer> layers = {
     {QStringLiteral("exercise"), {{}, qtCore}},
     {QStringLiteral("lang"), {{}, qtCore}},
     {QStringLiteral("speech"), {{}, qtSpeech}},
-    {QStringLiteral("ui"), {{QStringLiteral("speech")}, qtWidgets}},
+    {QStringLiteral("ui"), {{}, qtWidgets}},
     {QStringLiteral("form"), {{QStringLiteral("ui"), QStringLiteral("lang"), QStringLiteral("exercise")}, qtCore}},
-    {QStringLiteral("app"), {{QStringLiteral("form")}, qtWidgets}},
+    {QStringLiteral("read_aloud"), {{QStringLiteral("ui"), QStringLiteral("lang"), QStringLiteral("speech")}, qtCore}},
+    {QStringLiteral("app"), {{QStringLiteral("form"), QStringLiteral("read_aloud"), QStringLiteral("ui")}, qtWidgets}},
     {QStringLiteral("tests/logic"),
      {{QStringLiteral("lang"), QStringLiteral("exercise")},
       QStringList{QStringLiteral("QtCore"), QStringLiteral("QtTest")}}},
     {QStringLiteral("tests"),
-     {{QStringLiteral("form"), QStringLiteral("ui"), QStringLiteral("speech"), QStringLiteral("lang"),
-       QStringLiteral("exercise")},
+     {{QStringLiteral("form"), QStringLiteral("read_aloud"), QStringLiteral("ui"), QStringLiteral("speech"),
+       QStringLiteral("lang"), QStringLiteral("exercise")},
       std::nullopt}},
     {QStringLiteral("bench"),
-     {{QStringLiteral("tests/driver"), QStringLiteral("form"), QStringLiteral("ui"), QStringLiteral("speech"),
-       QStringLiteral("lang"), QStringLiteral("exercise")},
+     {{QStringLiteral("tests/driver"), QStringLiteral("form"), QStringLiteral("read_aloud"), QStringLiteral("ui"),
+       QStringLiteral("speech"), QStringLiteral("lang"), QStringLiteral("exercise")},
       std::nullopt}},
 };
 
@@ -199,7 +202,16 @@ private slots:
         QTest::newRow("a logic test includes the adapter") << "tests/logic/x_test.cpp" << "\"ui/controls.h\"" << false;
         QTest::newRow("a logic test names a widget") << "tests/logic/x_test.cpp" << "<QWidget>" << false;
         QTest::newRow("a benchmark includes the driver") << "bench/x.cpp" << "\"tests/driver/window_driver.h\"" << true;
-        QTest::newRow("the adapter includes the speaker") << "ui/voice.h" << "\"speech/speaker.h\"" << true;
+        QTest::newRow("main sets up the application") << "app/main.cpp" << "\"ui/application_setup.h\"" << true;
+        QTest::newRow("main loads the voice") << "app/main.cpp" << "\"read_aloud/voice.h\"" << true;
+        QTest::newRow("the voice hears the window") << "read_aloud/voice.h" << "\"ui/said_to_the_pupil.h\"" << true;
+        QTest::newRow("the voice speaks through the speaker") << "read_aloud/voice.cpp" << "\"speech/speaker.h\"" << true;
+        QTest::newRow("the voice reads the spoken texts") << "read_aloud/voice.cpp" << "\"lang/spoken_text.h\"" << true;
+        QTest::newRow("the voice includes the window object") << "read_aloud/x.cpp" << "\"form/form1.h\"" << false;
+        QTest::newRow("the voice names a widget") << "read_aloud/x.cpp" << "<QWidget>" << false;
+        QTest::newRow("the adapter includes the speaker") << "ui/x.h" << "\"speech/speaker.h\"" << false;
+        QTest::newRow("the adapter includes the voice") << "ui/x.cpp" << "\"read_aloud/voice.h\"" << false;
+        QTest::newRow("the window object includes the voice") << "form/x.cpp" << "\"read_aloud/voice.h\"" << false;
         QTest::newRow("the speaker uses Qt's speech module") << "speech/x.cpp" << "<QTextToSpeech>" << true;
         QTest::newRow("a handler includes the speaker") << "form/form1.cpp" << "\"speech/speaker.h\"" << false;
         QTest::newRow("the window object uses Qt's speech module") << "form/x.cpp" << "<QTextToSpeech>" << false;
@@ -231,8 +243,10 @@ private slots:
             QStringLiteral("form/widgets_by_module.cpp:3 includes <QtWidgets/QWidget>"),
             QStringLiteral("lang/adapter.cpp:3 includes \"ui/controls.h\""),
             QStringLiteral("lang/gui_by_module.cpp:3 includes <QtGui/QColor>"),
+            QStringLiteral("read_aloud/window_object.cpp:3 includes \"form/form1.h\""),
             QStringLiteral("speech/adapter.cpp:3 includes \"ui/controls.h\""),
             QStringLiteral("speech/gui_by_module.cpp:3 includes <QtGui/QColor>"),
+            QStringLiteral("ui/speaker.cpp:3 includes \"speech/speaker.h\""),
             QStringLiteral("ui/window_object.cpp:3 includes \"form/form1.h\""),
         };
         QCOMPARE(broken.wrong, expected);

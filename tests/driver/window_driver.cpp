@@ -2,6 +2,8 @@
 
 #include "window_driver.h"
 
+#include "ui/application_setup.h"
+#include "ui/assistive_technology.h"
 #include "ui/control_table.h"
 
 #include <QAction>
@@ -22,8 +24,19 @@
 
 namespace addizione::testing {
 
-WindowDriver::WindowDriver(ui::ReadAloud readAloud, Activation activation) : form_(readAloud)
+namespace {
+std::unique_ptr<read_aloud::Voice> setUp(const CommandLine& commandLine)
 {
+    ui::setUpApplication();
+    return commandLine.readAloud ? read_aloud::Voice::load() : nullptr;
+}
+}  // namespace
+
+WindowDriver::WindowDriver(const CommandLine& commandLine, Activation activation) : voice_(setUp(commandLine))
+{
+    form_.onSaidToThePupil(ui::tellAssistiveTechnology);
+    if (voice_)
+        voice_->listenTo(form_);
     form_.start();
     if (activation == Activation::Awaited && !QTest::qWaitForWindowActive(window()))
         qFatal("the window did not become active");

@@ -4,7 +4,9 @@
 // Drives the real window the way a pupil does: clicks with the mouse where the
 // control is, keys to whichever widget has the keyboard focus.
 
+#include "form/command_line.h"
 #include "form/form1.h"
+#include "read_aloud/voice.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -24,10 +26,11 @@ public:
     // compositor) never makes a window active.
     enum class Activation { Awaited, NotAwaited };
 
-    // Builds the window, runs its start-up and shows it, active; reading
-    // aloud as --read-aloud asks.
-    explicit WindowDriver(ui::ReadAloud readAloud = ui::ReadAloud::Off, Activation activation = Activation::Awaited);
-    explicit WindowDriver(Activation activation) : WindowDriver(ui::ReadAloud::Off, activation) {}
+    // Puts the program together as app/main.cpp does, with the options of the
+    // given command line (reading aloud as --read-aloud asks), runs the
+    // window's start-up and shows it, active.
+    explicit WindowDriver(const CommandLine& commandLine = {}, Activation activation = Activation::Awaited);
+    explicit WindowDriver(Activation activation) : WindowDriver(CommandLine{}, activation) {}
 
     // The window object, for its test seams.
     Form1& form() { return form_; }
@@ -87,6 +90,7 @@ public:
     static void dropOn(QLineEdit* box, const QString& text);
 
 private:
+    std::unique_ptr<read_aloud::Voice> voice_;  // outlives the window it listens to
     Form1 form_;
 };
 

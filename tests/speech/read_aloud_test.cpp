@@ -179,7 +179,7 @@ private slots:
     void init()
     {
         silence->clear();
-        driver = std::make_unique<WindowDriver>(addizione::ui::ReadAloud::On);
+        driver = std::make_unique<WindowDriver>(addizione::CommandLine{.readAloud = true});
         // A window that opens says nothing.
         if (said.open())
             QCOMPARE(said.next(0, 0), Speech{});

@@ -3,6 +3,7 @@
 // The event rules of the control adapters, on the real window built from the
 // control table, with callbacks of the test's own in place of the handlers.
 
+#include "ui/application_setup.h"
 #include "ui/window.h"
 #include "window_driver.h"
 
@@ -44,6 +45,8 @@ class AdapterTest : public QObject {
     }
 
 private slots:
+    void initTestCase() { addizione::ui::setUpApplication(); }
+
     void init()
     {
         window = std::make_unique<Window>();

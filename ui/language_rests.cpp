@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/voice.h"
+#include "ui/language_rests.h"
 
 #include <QAction>
 #include <QEvent>
@@ -10,44 +10,31 @@
 namespace addizione::ui::detail {
 
 namespace {
-// How long the focus or the mouse rests on a language before its name is
-// said: a pupil who sweeps over the buttons hears the one where they stop.
+// How long the focus or the mouse rests on a language before it counts.
 constexpr int restMs = 300;
 }  // namespace
 
-Voice::Voice(std::unique_ptr<speech::Speaker> speaker) : speaker_(std::move(speaker))
+LanguageRests::LanguageRests()
 {
     rested_.setSingleShot(true);
     rested_.setInterval(restMs);
     connect(&rested_, &QTimer::timeout, this, [this] {
         const auto language = languages_.constFind(resting_);
-        if (language != languages_.cend())
-            speaker_->sayName(QString::fromUtf8(language->name), QString::fromUtf8(language->code));
         resting_ = nullptr;
+        if (language == languages_.cend())
+            return;
+        for (const RestListener& listener : listeners_)
+            listener(*language);
     });
 }
 
-Voice::~Voice() = default;
-
-void Voice::speakIn(const QString& language, std::function<QString(const QString&)> spokenText)
-{
-    language_ = language;
-    spokenText_ = std::move(spokenText);
-}
-
-void Voice::said(const QString& shown)
-{
-    if (!language_.isEmpty())
-        speaker_->say(spokenText_ ? spokenText_(shown) : shown, language_);
-}
-
-void Voice::nameLanguageOf(QWidget& control, const LanguageName& language)
+void LanguageRests::watch(QWidget& control, const LanguageName& language)
 {
     languages_.insert(&control, language);
     control.installEventFilter(this);
 }
 
-void Voice::nameLanguageOf(QMenuBar& bar, QAction& item, const LanguageName& language)
+void LanguageRests::watch(QMenuBar& bar, QAction& item, const LanguageName& language)
 {
     languages_.insert(&item, language);
     // Once chosen, the language's texts speak for it.
@@ -61,7 +48,7 @@ void Voice::nameLanguageOf(QMenuBar& bar, QAction& item, const LanguageName& lan
     connect(&bar, &QMenuBar::hovered, this, [this](QAction* hovered) { rest(hovered); });
 }
 
-bool Voice::eventFilter(QObject* watched, QEvent* event)
+bool LanguageRests::eventFilter(QObject* watched, QEvent* event)
 {
     const bool bar = watched == bar_;
     switch (event->type()) {
@@ -80,7 +67,7 @@ bool Voice::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-void Voice::rest(const QObject* control)
+void LanguageRests::rest(const QObject* control)
 {
     if (!languages_.contains(control))
         return;
@@ -88,7 +75,7 @@ void Voice::rest(const QObject* control)
     rested_.start();
 }
 
-void Voice::leave(const QObject* control)
+void LanguageRests::leave(const QObject* control)
 {
     if (control == resting_) {
         resting_ = nullptr;

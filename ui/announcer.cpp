@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/announcer.h"
+
+#include <QLabel>
+#include <QMetaObject>
+
+#include <algorithm>
+
+namespace addizione::ui::detail {
+
+void Announcer::changed(QLabel& label)
+{
+    const auto sameLabel = [&label](const QPointer<QLabel>& changed) { return changed == &label; };
+    if (listeners_.empty() || std::ranges::any_of(changed_, sameLabel))
+        return;
+    if (changed_.empty())
+        QMetaObject::invokeMethod(
+            context_, [this] { passOn(); }, Qt::QueuedConnection);
+    changed_.emplace_back(&label);
+}
+
+void Announcer::passOn()
+{
+    std::vector<SaidToThePupil> said;
+    said.reserve(changed_.size());
+    for (const QPointer<QLabel>& label : changed_) {
+        if (!label)
+            continue;
+        const bool shows = label->isVisible() && !label->text().trimmed().isEmpty();
+        said.push_back({label.data(), shows ? label->text() : QString(), language_});
+    }
+    changed_.clear();
+    for (const SaidListener& listener : listeners_)
+        listener(said);
+}
+
+}  // namespace addizione::ui::detail

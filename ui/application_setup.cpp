@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/application_setup.h"
+
+#include "ui/accessibility.h"
+#include "ui/light_scheme.h"
+
+#include <QApplication>
+#include <QStyle>
+
+namespace addizione::ui {
+
+void setUpApplication()
+{
+    if (QApplication::style()->name().compare(QLatin1String(detail::windowStyle), Qt::CaseInsensitive) != 0)
+        QApplication::setStyle(QLatin1String(detail::windowStyle));
+    detail::installSpeakingLabels();
+}
+
+}  // namespace addizione::ui
