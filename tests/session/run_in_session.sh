@@ -7,12 +7,15 @@
 # Every process of the session is ended when the program ends.
 # Usage: run_in_session.sh [--screen WIDTHxHEIGHT] [--window-manager NAME | --wayland]
 #                          [--bus] [--accessibility-bus]
-#                          [--speech-dispatcher LANG,... | --no-speech-service]
+#                          [--speech-dispatcher LANG,... [--at-espeak-ng-pace] [--speech-later]
+#                           | --no-speech-service | --frozen-speech-service]
 #                          [--] PROGRAM [ARGUMENTS...]
 #   --accessibility-bus implies --bus. Without --window-manager the program's
 #   windows stand bare on the X screen. --speech-dispatcher starts the speech
 #   service with voices for the languages listed, saying into a file
-#   (session.sh, session_speech_dispatcher).
+#   (session.sh, session_speech_dispatcher): --at-espeak-ng-pace has it take as
+#   long over each text as espeak-ng's voice takes to say it; --speech-later
+#   leaves it to the program to start (session_speech_dispatcher_start).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 
@@ -30,7 +33,10 @@ while [ $# -gt 0 ]; do
     --bus) bus=1; shift ;;
     --accessibility-bus) bus=1; accessibility=1; shift ;;
     --speech-dispatcher) speech=$2; shift 2 ;;
+    --at-espeak-ng-pace) export SESSION_SPEECH_PACE=espeak-ng; shift ;;
+    --speech-later) export SESSION_SPEECH_LATER=1; shift ;;
     --no-speech-service) speech=none; shift ;;
+    --frozen-speech-service) speech=frozen; shift ;;
     --) shift; break ;;
     -*) echo "run_in_session.sh: unknown option $1" >&2; exit 2 ;;
     *) break ;;
@@ -53,6 +59,7 @@ fi
 case "$speech" in
   "") ;;
   none) session_no_speech_service ;;
+  frozen) session_frozen_speech_service ;;
   *) IFS=, read -ra languages <<<"$speech"; session_speech_dispatcher "${languages[@]}" ;;
 esac
 

@@ -17,6 +17,7 @@
 #   session_accessibility_bus          # at-spi2-core's bus on it, switched on
 #   session_speech_dispatcher [LANG...] # the speech service, saying into a file (default the five languages)
 #   session_no_speech_service          # no speech service, and none started on demand
+#   session_frozen_speech_service      # a speech service that takes connections and never answers
 #   session_spawn NAME COMMAND...      # a background process of the session, output in NAME.log
 #   session_wait SECONDS WHAT TEST...  # polls TEST until it succeeds; fails naming WHAT
 #
@@ -271,19 +272,39 @@ session_accessibility_bus() {
 # tab, and the text as the voice receives it. It has a voice for each LANG
 # given (BCP 47 codes; default it fr en es pt). The service still opens an
 # audio output, ALSA's null device, which needs no sound card.
+# With SESSION_SPEECH_PACE=espeak-ng the module takes as long over each text as
+# espeak-ng's voice of that language takes to say it, as a real voice does: it
+# writes the line as it starts, with the time (seconds since the epoch) in a
+# third column, has espeak-ng make the sound into a pipe, waits as long as the
+# sound lasts, and then writes that time into ADDIZIONE_SPEECH_ENDED. A text
+# the service cuts short has no such line.
 session_speech_dispatcher() {
   local languages=("$@")
   [ ${#languages[@]} -gt 0 ] || languages=(it fr en es pt)
   local config="$SESSION_DIR/speech-dispatcher"
-  local socket="$SESSION_DIR/speechd.sock"
+  SESSION_SPEECH_SOCKET="$SESSION_DIR/speechd.sock"
+  export SESSION_SPEECH_SOCKET
   ADDIZIONE_SPEECH_SAID="$SESSION_DIR/said.tsv"
-  export ADDIZIONE_SPEECH_SAID
+  ADDIZIONE_SPEECH_ENDED="$SESSION_DIR/ended.tsv"
+  export ADDIZIONE_SPEECH_SAID ADDIZIONE_SPEECH_ENDED
   : >"$ADDIZIONE_SPEECH_SAID"
+  : >"$ADDIZIONE_SPEECH_ENDED"
   mkdir -p "$config/modules" "$config/log"
-  cat >"$config/say-into-file" <<SCRIPT
+  if [ "${SESSION_SPEECH_PACE:-}" = espeak-ng ]; then
+    # 16-bit samples at 22,050 a second, after a header of 44 bytes.
+    cat >"$config/say-into-file" <<SCRIPT
+#!/bin/sh
+printf '%s\t%s\t%s\n' "\$1" "\$2" "\$(date +%s.%N)" >>'$ADDIZIONE_SPEECH_SAID'
+bytes=\$(espeak-ng -v "\$1" --stdout "\$2" | wc -c)
+sleep "\$(awk -v b="\$bytes" 'BEGIN { printf "%.3f", (b - 44) / 44100 }')"
+date +%s.%N >>'$ADDIZIONE_SPEECH_ENDED'
+SCRIPT
+  else
+    cat >"$config/say-into-file" <<SCRIPT
 #!/bin/sh
 printf '%s\t%s\n' "\$1" "\$2" >>'$ADDIZIONE_SPEECH_SAID'
 SCRIPT
+  fi
   chmod +x "$config/say-into-file"
   local language
   {
@@ -309,9 +330,56 @@ AddModule "say-into-file" "sd_generic" "say-into-file.conf"
 DefaultModule "say-into-file"
 CONF
   SESSION_LOGS+=("$config/log/speech-dispatcher.log")
+  SPEECHD_ADDRESS="unix_socket:$SESSION_SPEECH_SOCKET"
+  export SPEECHD_ADDRESS
+  [ -n "${SESSION_SPEECH_LATER:-}" ] || session_speech_dispatcher_start
+}
+
+# Starts the service that session_speech_dispatcher set up (again, once it has
+# ended), and waits for its socket; session_speech_dispatcher does so itself
+# unless SESSION_SPEECH_LATER is set. A program in the session may call it, and
+# session_speech_dispatcher_stop, as "bash session.sh start|stop-speech-dispatcher".
+session_speech_dispatcher_start() {
+  local config="$SESSION_DIR/speech-dispatcher"
+  rm -f "$SESSION_SPEECH_SOCKET"
   session_spawn speech-dispatcher speech-dispatcher --run-single --timeout 0 --config-dir "$config" \
-    --communication-method unix_socket --socket-path "$socket" --pid-file "$config/pid" --log-dir "$config/log"
-  session_wait 10 speech-dispatcher test -S "$socket"
+    --communication-method unix_socket --socket-path "$SESSION_SPEECH_SOCKET" --pid-file "$config/pid" \
+    --log-dir "$config/log"
+  session_wait 10 speech-dispatcher test -S "$SESSION_SPEECH_SOCKET"
+}
+
+# Ends the service as a crash would, without a word to its clients, and waits
+# until it is gone.
+session_speech_dispatcher_stop() {
+  local pid
+  pid=$(cat "$SESSION_DIR/speech-dispatcher/pid")
+  kill -9 "$pid"
+  session_wait 10 "the end of speech-dispatcher" sh -c "! kill -0 $pid"
+}
+
+# Run rather than sourced: one of the two above.
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+  case "${1:-}" in
+    start-speech-dispatcher) session_speech_dispatcher_start ;;
+    stop-speech-dispatcher) session_speech_dispatcher_stop ;;
+    *) echo "usage: session.sh start-speech-dispatcher|stop-speech-dispatcher" >&2; exit 2 ;;
+  esac
+fi
+
+# A speech service that has frozen: its socket takes every connection and
+# never answers on it.
+session_frozen_speech_service() {
+  local socket="$SESSION_DIR/frozen-speech-service.sock"
+  session_spawn frozen-speech-service python3 -c '
+import socket, sys
+server = socket.socket(socket.AF_UNIX)
+server.bind(sys.argv[1])
+server.listen(16)
+connections = []
+while True:
+    connections.append(server.accept()[0])
+' "$socket"
+  session_wait 10 "the frozen speech service" test -S "$socket"
   SPEECHD_ADDRESS="unix_socket:$socket"
   export SPEECHD_ADDRESS
 }
