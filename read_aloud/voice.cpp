@@ -6,7 +6,23 @@
 #include "speech/speaker.h"
 #include "speech/speaker_loader.h"
 
+#include <QObject>
+
+#include <algorithm>
+
 namespace addizione::read_aloud {
+
+namespace {
+
+// The labels that give the verdict on the pupil's sum: the praise, and the
+// message that says it is wrong (and later gives the sum that Execute shows).
+bool givesTheVerdict(const ui::SaidToThePupil& label)
+{
+    const QString name = label.label->objectName();
+    return name == u"messGiusto" || name == u"messaggio";
+}
+
+}  // namespace
 
 std::unique_ptr<Voice> Voice::load()
 {
@@ -18,13 +34,29 @@ Voice::Voice(std::unique_ptr<speech::Speaker> speaker) : speaker_(std::move(spea
 
 Voice::~Voice() = default;
 
+// Each step of the pupil's starts afresh: what the steps before left waiting
+// is dropped, and what is being said is cut short where its label changed or
+// hid, where the language changed, or where the step gives a verdict. The
+// verdict is said first, then the counters and the rest in the window's order.
 void Voice::hear(std::span<const ui::SaidToThePupil> said)
 {
-    for (const ui::SaidToThePupil& label : said) {
+    std::vector<ui::SaidToThePupil> labels(said.begin(), said.end());
+    std::ranges::stable_partition(labels, givesTheVerdict);
+    speech::Turn turn;
+    for (const ui::SaidToThePupil& label : labels) {
+        turn.gone.push_back(label.label);
         // Before the first choice no language is the pupil's.
-        if (!label.text.isEmpty() && label.language != QLocale::AnyLanguage)
-            speaker_->say(lang::spokenText(label.language, label.text), QLocale::languageToCode(label.language));
+        if (label.text.isEmpty() || label.language == QLocale::AnyLanguage)
+            continue;
+        turn.texts.push_back(
+            {lang::spokenText(label.language, label.text), QLocale::languageToCode(label.language), label.label});
+        turn.cutShort = turn.cutShort || givesTheVerdict(label);
     }
+    if (!labels.empty() && labels.front().language != language_) {
+        language_ = labels.front().language;
+        turn.cutShort = true;
+    }
+    speaker_->say(std::move(turn));
 }
 
 void Voice::nameLanguage(const ui::LanguageName& language)

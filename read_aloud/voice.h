@@ -43,6 +43,7 @@ public:
 
 private:
     std::unique_ptr<speech::Speaker> speaker_;
+    QLocale::Language language_ = QLocale::AnyLanguage;  // of the last step heard
 };
 
 }  // namespace addizione::read_aloud

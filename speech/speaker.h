@@ -10,19 +10,37 @@
 #include <QtPlugin>
 
 #include <memory>
+#include <vector>
 
 namespace addizione::speech {
 
-// Says texts, one after the other, each in the voice of its language. Never
+// A text to say, in the voice of its language.
+struct Text {
+    QString text;
+    QString language;               // BCP 47: "it", "fr", "en", "es", "pt"
+    const void* shownBy = nullptr;  // what shows it on the screen; none for a language's name
+};
+
+// What the pupil is to hear after one step of theirs. It takes the place of
+// everything still waiting to be said from before: the pupil has moved on.
+struct Turn {
+    std::vector<Text> texts;  // in the order to be said
+    // What no longer shows what it showed: a text of one of these being said
+    // is cut short.
+    std::vector<const void*> gone;
+    // Whatever is being said is cut short (a new language, or a verdict).
+    bool cutShort = false;
+};
+
+// Says texts, one after the other, each in a voice of its language. Never
 // blocks the caller and never fails: a text that cannot be said is left out,
 // and the reason is said once on standard error.
 class Speaker {
 public:
     virtual ~Speaker() = default;
 
-    // Says the text after those already asked for, in the voice of the
-    // language (a BCP 47 code: "it", "fr", "en", "es", "pt").
-    virtual void say(const QString& text, const QString& language) = 0;
+    // Says the turn's texts in place of everything still waiting.
+    virtual void say(Turn turn) = 0;
 
     // Says a name as soon as what is being said has ended, in place of any
     // name still waiting: a pupil moving over the controls hears the one

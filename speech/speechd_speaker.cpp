@@ -10,186 +10,268 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QLibrary>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QObject>
 #include <QSet>
 #include <QTextToSpeech>
 #include <QThread>
 #include <QTimer>
+#include <QVoice>
 
+#include <algorithm>
+#include <array>
 #include <deque>
+#include <map>
 #include <memory>
 #include <optional>
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 namespace addizione::speech {
 
 namespace {
 
-struct Utterance {
-    QString text;
-    QString language;
-    bool name = false;
-};
-
-// Qt's speech-dispatcher engine, and speech-dispatcher's client library under
-// it, leave some of what they allocate while they connect unfreed (the list of
-// the service's output modules; the text of a failed connection's error),
-// which a leak checker would lay at this program's door.
-class ForeignAllocations {
-public:
-    ForeignAllocations()
-    {
-#if defined(__SANITIZE_ADDRESS__)
-        __lsan_disable();
-#endif
-    }
-    ~ForeignAllocations()
-    {
-#if defined(__SANITIZE_ADDRESS__)
-        __lsan_enable();
-#endif
-    }
-    ForeignAllocations(const ForeignAllocations&) = delete;
-    ForeignAllocations& operator=(const ForeignAllocations&) = delete;
-};
+// A service that goes away is looked for again at most this often, and only
+// when there is something to say.
+constexpr int retryMs = 3000;
+// What may wait to be said: a turn's texts (a handful) and a name.
+constexpr std::size_t mostWaiting = 16;
+// How long a text cut short may take to end before the next starts anyway:
+// the service says nothing of a text it cancels before it began.
+constexpr int cutMs = 300;
+// How long the window's end waits for the speech thread to end.
+constexpr int endMs = 300;
 
 void sayWhySilent(const QString& why)
 {
     qWarning("%s: cannot read aloud: %s", qPrintable(QCoreApplication::applicationName()), qPrintable(why));
 }
 
-// Lives on the speech thread: owns the engine and hands it one utterance at a
+// The country whose speech the program's texts are written in, for each
+// language: its voice is the one to use where the system's country has none.
+QLocale::Territory homeCountry(QLocale::Language language)
+{
+    switch (language) {
+    case QLocale::English: return QLocale::UnitedKingdom;
+    case QLocale::Portuguese: return QLocale::Portugal;
+    case QLocale::French: return QLocale::France;
+    case QLocale::Spanish: return QLocale::Spain;
+    default: return QLocale(language).territory();
+    }
+}
+
+// How well a voice fits a country: its name names the country (espeak-ng's
+// voices do, in English; and Qt reads espeak-ng's Portuguese of Portugal as
+// of Brazil, and its English of the Caribbean as of the United States), or
+// else Qt places its locale there.
+int fit(const QVoice& voice, QLocale::Territory country)
+{
+    QStringList names{QLocale::territoryToString(country)};
+    if (country == QLocale::UnitedKingdom)
+        names << QStringLiteral("Great Britain");
+    if (country == QLocale::UnitedStates)
+        names << QStringLiteral("America");
+    if (std::ranges::any_of(names, [&](const QString& name) { return voice.name().contains(name); }))
+        return 2;
+    return voice.locale().territory() == country ? 1 : 0;
+}
+
+// Lives on the speech thread: owns the engine and hands it one text at a
 // time. Qt's speech-dispatcher engine cancels whatever it is saying when asked
-// to say something new, so the next waits until the last has ended.
+// to say something new, so the next waits until the last has ended, as the
+// service says.
 class EngineQueue final : public QObject {
 public:
     EngineQueue()
     {
-        watchdog_.setSingleShot(true);
-        connect(&watchdog_, &QTimer::timeout, this, &EngineQueue::ended);
+        retry_.setSingleShot(true);
+        connect(&retry_, &QTimer::timeout, this, &EngineQueue::next);
+        cutting_.setSingleShot(true);
+        connect(&cutting_, &QTimer::timeout, this, &EngineQueue::ended);
     }
 
     void start()
     {
         if (!QTextToSpeech::availableEngines().contains(QStringLiteral("speechd"))) {
-            silence(QStringLiteral("Qt has no speech-dispatcher engine (install qt6-speech-speechd-plugin)"));
+            sayWhySilent(QStringLiteral("Qt has no speech-dispatcher engine (install qt6-speech-speechd-plugin)"));
+            noEngine_ = true;
             return;
         }
-        {
-            const ForeignAllocations connecting;
-            engine_ = std::make_unique<QTextToSpeech>(QStringLiteral("speechd"));
-        }
-        // The engine also reports an error when the system's language has no
-        // voice; only a failed connection leaves it without a service.
-        if (engine_->errorReason() == QTextToSpeech::ErrorReason::Initialization) {
-            silence(QStringLiteral("no speech service: %1 (install speech-dispatcher)").arg(engine_->errorString()));
-            dropEngine();
-            return;
-        }
-        if (engine_->availableLocales().isEmpty()) {
-            silence(QStringLiteral("the speech service has no voices (install speech-dispatcher-espeak-ng)"));
-            dropEngine();
-            return;
-        }
-        connect(engine_.get(), &QTextToSpeech::stateChanged, this, &EngineQueue::stateChanged);
+        // Qt's engine plugin stays in memory to the end of the program: a
+        // thread left waiting on a frozen service is still inside it then.
+        QLibrary engine(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                        QStringLiteral("/texttospeech/libqtexttospeech_speechd"));
+        engine.setLoadHints(QLibrary::PreventUnloadHint);
+        engine.load();
+        // Connects at once: where there is no service, standard error says
+        // so as the window opens, not at the first word.
+        connected();
+    }
+
+    void say(const Turn& turn)
+    {
+        waiting_.assign(turn.texts.begin(), turn.texts.begin() + std::min(turn.texts.size(), mostWaiting));
+        if (current_ && !cutting_.isActive() &&
+            (turn.cutShort || std::ranges::find(turn.gone, current_->shownBy) != turn.gone.end()))
+            cutShort();
         next();
     }
 
-    void add(Utterance utterance)
+    void sayName(Text name)
     {
-        if (silent_)
-            return;
-        if (utterance.name)
-            std::erase_if(waiting_, [](const Utterance& waiting) { return waiting.name; });
-        waiting_.push_back(std::move(utterance));
-        if (engine_ && !current_)
-            next();
+        std::erase_if(waiting_, [](const Text& waiting) { return waiting.shownBy == nullptr; });
+        if (waiting_.size() < mostWaiting)
+            waiting_.push_back(std::move(name));
+        next();
     }
 
     void stop()
     {
-        watchdog_.stop();
+        retry_.stop();
+        cutting_.stop();
         waiting_.clear();
         if (engine_ && current_)
             engine_->stop();
-        dropEngine();
+        engine_.reset();
         QThread::currentThread()->quit();
     }
 
 private:
-    // An engine without a connection tries once more to connect as it goes.
-    void dropEngine()
-    {
-        const ForeignAllocations disconnecting;
-        engine_.reset();
-    }
-
     void next()
     {
-        while (!current_ && !waiting_.empty()) {
-            Utterance utterance = std::move(waiting_.front());
+        while (!current_ && !waiting_.empty() && connected()) {
+            Text text = std::move(waiting_.front());
             waiting_.pop_front();
-            if (!useVoiceOf(utterance.language))
+            if (!useVoiceOf(text.language))
                 continue;
-            current_ = std::move(utterance);
+            current_ = std::move(text);
             engine_->say(current_->text);
-            // Should the service never say it has ended, the next one goes
-            // anyway, once this one has had time enough to be said slowly.
-            watchdog_.start(5000 + 200 * int(current_->text.size()));
         }
+    }
+
+    // Whether there is an engine connected to the service; where there is
+    // none, tries to connect at most every few seconds.
+    bool connected()
+    {
+        if (engine_)
+            return true;
+        if (noEngine_ || retry_.isActive())
+            return false;
+        engine_ = std::make_unique<QTextToSpeech>(QStringLiteral("speechd"));
+        // The engine also reports an error when the system's language has no
+        // voice; only a failed connection leaves it without a service.
+        if (engine_->errorReason() == QTextToSpeech::ErrorReason::Initialization) {
+            lost(QStringLiteral("the speech service is not reachable (%1); trying again while there is "
+                                "something to say")
+                     .arg(engine_->errorString()));
+            return false;
+        }
+        if (engine_->availableLocales().isEmpty()) {
+            lost(QStringLiteral("the speech service has no voices (install speech-dispatcher-espeak-ng)"));
+            return false;
+        }
+        connect(engine_.get(), &QTextToSpeech::stateChanged, this, &EngineQueue::stateChanged);
+        voices_.clear();
+        silent_ = false;
+        return true;
+    }
+
+    // The service is gone, or of no use: says why once, until it is back.
+    void lost(const QString& why)
+    {
+        if (!silent_)
+            sayWhySilent(why);
+        silent_ = true;
+        current_.reset();
+        cutting_.stop();
+        // Deleted later: the engine may be the one reporting.
+        engine_.release()->deleteLater();
+        retry_.start(retryMs);
+    }
+
+    void cutShort()
+    {
+        engine_->stop();
+        cutting_.start(cutMs);
     }
 
     void stateChanged(QTextToSpeech::State state)
     {
+        if (state == QTextToSpeech::Error && engine_->errorReason() == QTextToSpeech::ErrorReason::Input) {
+            lost(QStringLiteral("the speech service is no longer reachable; trying again while there is "
+                                "something to say"));
+            return;
+        }
         if (current_ && (state == QTextToSpeech::Ready || state == QTextToSpeech::Error))
             ended();
     }
 
     void ended()
     {
-        watchdog_.stop();
+        cutting_.stop();
         current_.reset();
         next();
     }
 
+    // Sets the voice chosen for the language, every time: the engine's own
+    // idea of its locale may not be the service's.
     bool useVoiceOf(const QString& language)
     {
-        if (language == voiceLanguage_)
-            return true;
-        if (voiceless_.contains(language))
-            return false;
-        const QLocale wanted(language);
-        engine_->setLocale(wanted);
-        if (engine_->locale().language() != wanted.language()) {
-            voiceless_.insert(language);
-            sayWhySilent(QStringLiteral("the speech service has no voice for %1 (\"%2\"), which is not read aloud "
-                                        "(install speech-dispatcher-espeak-ng)")
-                             .arg(QLocale::languageToString(wanted.language()), language));
+        const QLocale::Language wanted = QLocale::codeToLanguage(language);
+        auto chosen = voices_.find(wanted);
+        if (chosen == voices_.end())
+            chosen = voices_.emplace(wanted, chooseVoice(wanted)).first;
+        if (!chosen->second) {
+            if (!voiceless_.contains(language)) {
+                voiceless_.insert(language);
+                sayWhySilent(QStringLiteral("the speech service has no voice for %1 (\"%2\"), which is not read "
+                                            "aloud (install speech-dispatcher-espeak-ng)")
+                                 .arg(QLocale::languageToString(wanted), language));
+            }
             return false;
         }
-        voiceLanguage_ = language;
+        const QVoice& voice = *chosen->second;
+        if (engine_->voice() != voice) {
+            engine_->setLocale(voice.locale());
+            engine_->setVoice(voice);
+        }
         return true;
     }
 
-    // Says once why nothing will be said, and from then on says nothing.
-    void silence(const QString& why)
+    // Among the service's voices of the language, the one of the system's
+    // country where the language is spoken there, else of the language's home
+    // country, else the first.
+    std::optional<QVoice> chooseVoice(QLocale::Language language)
     {
-        sayWhySilent(why);
-        silent_ = true;
-        waiting_.clear();
+        QList<QVoice> voices;
+        for (const QLocale& locale : engine_->availableLocales()) {
+            if (locale.language() != language)
+                continue;
+            engine_->setLocale(locale);
+            voices += engine_->availableVoices();
+        }
+        if (voices.isEmpty())
+            return std::nullopt;
+        for (const QLocale::Territory country : {QLocale::system().territory(), homeCountry(language)}) {
+            const auto best =
+                std::ranges::max_element(voices, std::less{}, [&](const QVoice& voice) { return fit(voice, country); });
+            // max_element gives the first of the best.
+            if (fit(*best, country) > 0)
+                return *best;
+        }
+        return voices.first();
     }
 
     std::unique_ptr<QTextToSpeech> engine_;
-    std::deque<Utterance> waiting_;
-    std::optional<Utterance> current_;  // handed to the engine, not yet ended
-    QString voiceLanguage_;             // the language of the engine's voice
-    QSet<QString> voiceless_;           // languages the service has no voice for
-    bool silent_ = false;
-    QTimer watchdog_{this};  // a child, to move to the speech thread with its owner
+    std::deque<Text> waiting_;
+    std::optional<Text> current_;                            // handed to the engine, not yet ended
+    std::map<QLocale::Language, std::optional<QVoice>> voices_;  // chosen for each language, or none
+    QSet<QString> voiceless_;                                // languages said to have no voice
+    bool noEngine_ = false;                                  // Qt has no engine for the service
+    bool silent_ = false;                                    // why was said; not yet back
+    // Children, to move to the speech thread with their owner.
+    QTimer retry_{this};    // until the service is looked for again
+    QTimer cutting_{this};  // until the text cut short is taken as ended
 };
 
 class ThreadedSpeaker final : public Speaker {
@@ -206,25 +288,29 @@ public:
     {
         QMetaObject::invokeMethod(queue_.get(), &EngineQueue::stop, Qt::QueuedConnection);
         // The program is ending, its window already closed. A service that
-        // hangs up a connection in the making keeps the thread a while: it is
-        // then left to end with the program rather than make the pupil wait.
-        if (!thread_->wait(QDeadlineTimer(5000))) {
+        // has frozen keeps the thread waiting for an answer: it is then left
+        // to end with the program rather than make the pupil wait. What it
+        // runs stays loaded (the plugins are never unloaded).
+        if (!thread_->wait(QDeadlineTimer(endMs))) {
             (void)queue_.release();
             (void)thread_.release();
         }
     }
 
-    void say(const QString& text, const QString& language) override { post({text, language, false}); }
-    void sayName(const QString& name, const QString& language) override { post({name, language, true}); }
-
-private:
-    void post(Utterance utterance)
+    void say(Turn turn) override
     {
         QMetaObject::invokeMethod(
-            queue_.get(), [queue = queue_.get(), utterance = std::move(utterance)] { queue->add(utterance); },
+            queue_.get(), [queue = queue_.get(), turn = std::move(turn)] { queue->say(turn); }, Qt::QueuedConnection);
+    }
+
+    void sayName(const QString& name, const QString& language) override
+    {
+        QMetaObject::invokeMethod(
+            queue_.get(), [queue = queue_.get(), text = Text{name, language}] { queue->sayName(text); },
             Qt::QueuedConnection);
     }
 
+private:
     std::unique_ptr<QThread> thread_;
     std::unique_ptr<EngineQueue> queue_;  // lives on thread_
 };

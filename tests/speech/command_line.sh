@@ -52,7 +52,7 @@ grep -q "read-aloud-please.*ignored" "$SESSION_DIR/stderr.txt" \
 ! grep -q "cannot read aloud" "$SESSION_DIR/stderr.txt" || fail "an unknown option reads aloud"
 
 run_for_a_while "$program" --read-aloud
-said_once "--read-aloud without a service" "no speech service"
+said_once "--read-aloud without a service" "speech service is not reachable"
 
 # A copy of the program with no speech plugin beside it.
 mkdir -p "$SESSION_DIR/alone/bin"

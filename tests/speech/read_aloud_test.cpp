@@ -11,14 +11,19 @@
 
 #include "window_driver.h"
 
+#include "lang/spoken_text.h"
+
 #include <QAction>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMutex>
+#include <QProcess>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -37,6 +42,15 @@ struct Said {
 };
 
 using Speech = std::vector<Said>;
+
+// A line of the file with the time its text started (seconds since the
+// epoch), where the service is one that takes as long as a real voice.
+struct Started {
+    Said said;
+    double at = 0;
+};
+
+double now() { return double(QDateTime::currentMSecsSinceEpoch()) / 1000; }
 
 // The file the service writes, read as it grows.
 class SaidFile {
@@ -59,8 +73,60 @@ public:
         QTest::qWait(500);
         read();
         Speech fresh;
+        for (const Started& line : lines_)
+            fresh.push_back(line.said);
+        lines_.clear();
+        return fresh;
+    }
+
+    // Every line from the last call on, with its time, once the first line
+    // that 'until' accepts has come (at most 'ms' milliseconds).
+    template <class Until>
+    std::vector<Started> startedUntil(Until until, int ms = 20000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!std::ranges::any_of(lines_, until) && timer.elapsed() < ms) {
+            QTest::qWait(20);
+            read();
+        }
+        std::vector<Started> fresh;
         fresh.swap(lines_);
         return fresh;
+    }
+
+    // Every line from the last call on, once the voice has been silent a while:
+    // no text started and none ended for 'quietMs' milliseconds (at most 'ms').
+    std::vector<Started> startedUntilSilent(int quietMs = 6000, int ms = 200000)
+    {
+        QElapsedTimer timer, quiet;
+        timer.start();
+        quiet.start();
+        qsizetype seen = -1;
+        while (quiet.elapsed() < quietMs && timer.elapsed() < ms) {
+            QTest::qWait(50);
+            read();
+            const qsizetype lines = qsizetype(lines_.size()) + qsizetype(ends().size());
+            if (lines != seen)
+                seen = lines, quiet.restart();
+        }
+        std::vector<Started> fresh;
+        fresh.swap(lines_);
+        return fresh;
+    }
+
+    // When each text that was not cut short ended, in seconds since the epoch.
+    static std::vector<double> ends()
+    {
+        QFile file(qEnvironmentVariable("ADDIZIONE_SPEECH_ENDED"));
+        std::vector<double> times;
+        if (file.open(QIODevice::ReadOnly)) {
+            for (const QByteArray& line : file.readAll().split('\n')) {
+                if (!line.isEmpty())
+                    times.push_back(line.toDouble());
+            }
+        }
+        return times;
     }
 
 private:
@@ -71,14 +137,14 @@ private:
         while ((end = pending_.indexOf('\n')) >= 0) {
             const QString line = QString::fromUtf8(pending_.left(end));
             pending_.remove(0, end + 1);
-            const qsizetype tab = line.indexOf(u'\t');
-            lines_.push_back({line.left(tab), line.mid(tab + 1).simplified()});
+            const QStringList columns = line.split(u'\t');
+            lines_.push_back({{columns[0], columns.value(1).simplified()}, columns.value(2).toDouble()});
         }
     }
 
     QFile file_;
     QByteArray pending_;
-    Speech lines_;
+    std::vector<Started> lines_;
 };
 
 QString describe(const Speech& speech)
@@ -87,6 +153,14 @@ QString describe(const Speech& speech)
     for (const Said& said : speech)
         lines << said.language + QStringLiteral(": \"") + said.text + u'"';
     return lines.join(QStringLiteral(", "));
+}
+
+QString describe(const std::vector<Started>& lines)
+{
+    Speech speech;
+    for (const Started& line : lines)
+        speech.push_back(line.said);
+    return describe(speech);
 }
 
 }  // namespace
@@ -162,6 +236,45 @@ class ReadAloudTest : public QObject {
     std::unique_ptr<SilenceMessages> silence;  // from the start of each window
     std::unique_ptr<WindowDriver> driver;
 
+    // Italian and the computer's problems chosen, once the voice is silent.
+    void startItalianProblems()
+    {
+        QVERIFY(said.open());
+        driver->click("cmdItaliano");
+        driver->click("computer");
+        said.startedUntilSilent(3000);
+    }
+
+    // Starts or ends the session's speech service (tests/session/session.sh).
+    static void speechService(const char* action)
+    {
+        QProcess session;
+        session.start(u"bash"_s, {qEnvironmentVariable("ADDIZIONE_SESSION_SCRIPT"),
+                                   QString::fromUtf8(action) + u"-speech-dispatcher"_s});
+        QVERIFY(session.waitForFinished(20000));
+        QCOMPARE(session.exitCode(), 0);
+    }
+
+    // The range of the problem with this number: a wrong answer leaves the
+    // last range chosen, and a second click on it would draw no problem.
+    static QString range(int problem) { return problem % 2 ? u"Option4"_s : u"Option3"_s; }
+
+    static bool isPraise(const Started& line) { return line.said.text.startsWith(u"L'operazione era giusta"); }
+
+    // What the voice is handed for each speaking label that shows something
+    // now, in Italian.
+    QStringList shownAsSpoken() const
+    {
+        QStringList texts;
+        for (const char* name :
+             {"Label5", "messGiusto", "domande", "errori", "messaggio", "risultato", "secondoaddendo", "primoaddendo"}) {
+            const QString caption = driver->caption(QString::fromUtf8(name));
+            if (driver->find(QString::fromUtf8(name))->isVisible() && !caption.trimmed().isEmpty())
+                texts << addizione::lang::spokenText(QLocale::Italian, caption).simplified();
+        }
+        return texts;
+    }
+
     // Runs a step of the pupil's and returns what the service was asked to
     // say for it, once it has been asked for 'expected' texts.
     template <class Step>
@@ -228,7 +341,8 @@ private slots:
     // sum and Execute, then Clean and the right sum. The voice is asked for
     // the hint, each prompt as it appears, the counters, the wrong-answer
     // message, the sum and the praise with the operation in words, in the
-    // order the pupil sees them, in the language chosen, and for nothing else:
+    // order the pupil sees them but the verdict before the counters, in the
+    // language chosen, and for nothing else:
     // not the result prompt that a language choice shows and hides again, nor
     // a prompt that the next digit leaves as it was.
     void aWholeProblem_data()
@@ -281,7 +395,7 @@ private slots:
         QCOMPARE(after([&] { driver->click("Text3"), driver->type("1"); }, 1), in({words.nowCheck}));
         QCOMPARE(after([&] { driver->type("6"); }, 0), Speech{});
         QCOMPARE(driver->text("Text3"), u"16"_s);
-        QCOMPARE(after([&] { driver->click("controlla"); }, 3), in({words.errorsOne, words.questionsOne, words.wrong}));
+        QCOMPARE(after([&] { driver->click("controlla"); }, 3), in({words.wrong, words.errorsOne, words.questionsOne}));
         QCOMPARE(after([&] { driver->click("esegui"); }, 1), in({words.sum}));
 
         QCOMPARE(after([&] { driver->click("pulisci"); }, 1), in({words.writeFirst}));
@@ -289,7 +403,7 @@ private slots:
         QCOMPARE(after([&] { driver->click("Text2"), driver->type("8"); }, 1), in({words.writeResult}));
         QCOMPARE(after([&] { driver->click("Text3"), driver->type(driver->keysForSum()); }, 1), in({words.nowCheck}));
         QCOMPARE(after([&] { driver->click("controlla"); }, 4),
-                 in({words.errorsOne, words.questionsTwo, words.praise, words.hint}));
+                 in({words.praise, words.errorsOne, words.questionsTwo, words.hint}));
         QCOMPARE(silence->messages(), QStringList{});
     }
 
@@ -312,6 +426,162 @@ private slots:
         QVERIFY2(messages[0].contains(u"no voice for Portuguese"), qPrintable(messages[0]));
     }
 
+    // The next tests run where the service takes as long over each text as
+    // espeak-ng's voice (read_aloud_test_at_a_voice_pace), so that a pupil can
+    // act faster than the voice speaks.
+
+    // A pupil faster than the voice: digits, Checks and range clicks within a
+    // second. No text that the screen no longer shows is started after the
+    // last action, and none that it shows is started twice: the voice is
+    // silent once it has said what the last screen says.
+    void aBurstLeavesNothingStale()
+    {
+        startItalianProblems();
+        auto handed = std::make_shared<int>(0);
+        driver->form().onSaidToThePupil([handed](std::span<const addizione::ui::SaidToThePupil> batch) {
+            *handed += int(std::ranges::count_if(batch, [](const auto& label) { return !label.text.isEmpty(); }));
+        });
+        QElapsedTimer burst;
+        burst.start();
+        qsizetype digits = 0;
+        constexpr int problems = 6;
+        // Each action handled on its own, as a pupil's clicks and key presses
+        // are, a little apart: about 25 in 0.8 s.
+        const auto pupilsPace = [] { QTest::qWait(30); };
+        for (int problem = 0; problem < problems; ++problem) {
+            driver->click(range(problem));
+            pupilsPace();
+            const QString keys = problem % 2 ? u"0"_s : driver->keysForSum();
+            for (const QChar key : keys) {
+                driver->type(key);
+                pupilsPace();
+            }
+            digits += keys.size();
+            driver->click("controlla");
+            pupilsPace();
+        }
+        const double last = now();
+        const qint64 burstMs = burst.elapsed();
+        const std::vector<Started> heard = said.startedUntilSilent();
+        const QStringList shown = shownAsSpoken();
+        QStringList after, stale;
+        double silent = last;
+        for (const Started& line : heard) {
+            silent = std::max(silent, line.at);
+            if (line.at < last)
+                continue;
+            after << line.said.text;
+            if (!shown.contains(line.said.text))
+                stale << line.said.text;
+        }
+        for (const double end : SaidFile::ends())
+            silent = std::max(silent, end);
+        qInfo("burst of %lld digits, %d Checks and %d range clicks in %lld ms: %d texts handed to the voice, "
+              "%zu started, %lld after the last action (%lld stale); speech for %.1f s after the last action",
+              qlonglong(digits), problems, problems, qlonglong(burstMs), *handed, heard.size(),
+              qlonglong(after.size()), qlonglong(stale.size()), silent - last);
+        QVERIFY2(stale.isEmpty(), qPrintable(stale.join(u" | ")));
+        for (const QString& text : shown)
+            QVERIFY2(after.count(text) <= 1, qPrintable(text));
+    }
+
+    // A language chosen in the middle of the praise: nothing in Italian is
+    // started after the choice, and English within a second.
+    void aLanguageChoiceCutsTheOldLanguageShort()
+    {
+        startItalianProblems();
+        driver->click("Option1");
+        driver->type(driver->keysForSum());
+        driver->click("controlla");
+        const std::vector<Started> toPraise = said.startedUntil(isPraise);
+        const auto praise = std::ranges::find_if(toPraise, isPraise);
+        QVERIFY(praise != toPraise.end());
+        // A second into the praise, which takes about four.
+        QTest::qWait(std::max(0, int((praise->at + 1 - now()) * 1000)));
+        const double choice = now();
+        driver->clickMenu("English");
+        const std::vector<Started> heard = said.startedUntilSilent();
+        QStringList italian;
+        double english = 0;
+        for (const Started& line : heard) {
+            if (line.at >= choice && line.said.language == u"it")
+                italian << line.said.text;
+            if (line.said.language == u"en" && english == 0)
+                english = line.at;
+        }
+        qInfo("English chosen %.1f s into the Italian praise: %lld Italian texts started after the choice, "
+              "the first English one %.2f s after it",
+              choice - praise->at, qlonglong(italian.size()), english - choice);
+        QVERIFY2(italian.isEmpty(), qPrintable(italian.join(u" | ")));
+        QVERIFY(english > 0);
+        QCOMPARE_LT(english - choice, 1.0);
+    }
+
+    // Ten problems, right and wrong answers in turn, each checked as soon as
+    // the voice says to: the verdict starts a median of less than a second
+    // after the click.
+    void theVerdictComesFirst()
+    {
+        startItalianProblems();
+        const auto isText = [](const char* text) {
+            return [text = QString::fromUtf8(text)](const Started& line) { return line.said.text == text; };
+        };
+        const auto isVerdict = [](const Started& line) {
+            return isPraise(line) || line.said.text == u"Non va bene, riprova oppure clicca su Esegui";
+        };
+        std::vector<double> delays;
+        for (int problem = 0; problem < 10; ++problem) {
+            driver->click(range(problem));
+            said.startedUntil(isText("Scrivi il risultato"));
+            driver->type(problem % 2 ? u"0"_s : driver->keysForSum());
+            said.startedUntil(isText("ora controlla"));
+            const double check = now();
+            driver->click("controlla");
+            const std::vector<Started> heard = said.startedUntil(isVerdict);
+            const auto verdict = std::ranges::find_if(heard, isVerdict);
+            QVERIFY2(verdict != heard.end(), qPrintable(QString::number(problem) + u": "_s + describe(heard)));
+            delays.push_back(verdict->at - check);
+        }
+        std::ranges::sort(delays);
+        const double median = (delays[4] + delays[5]) / 2;
+        qInfo("Check to the start of the verdict over ten problems: median %.2f s, from %.2f to %.2f s", median,
+              delays.front(), delays.back());
+        QCOMPARE_LT(median, 1.0);
+    }
+
+    // Run where the service is not there as the window opens
+    // (read_aloud_test_with_a_service_that_comes_and_goes): standard error
+    // says once why the window is silent; it speaks once the service is
+    // there, says once more why it is silent when the service dies, and
+    // speaks again once the service is back.
+    void aServiceThatComesAndGoes()
+    {
+        QVERIFY(said.open());
+        driver->click("cmdItaliano");
+        QStringList messages = silence->waitForOne();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].contains(u"not reachable"), qPrintable(messages[0]));
+        QVERIFY(!messages[0].contains(u"install"));
+
+        speechService("start");
+        // The hint may come before the click, where the window's next look
+        // for the service comes before it.
+        const Speech afterStart = after([&] { driver->click("sceltamia"); }, 2);
+        QVERIFY2(afterStart.size() >= 2, qPrintable(describe(afterStart)));
+        QCOMPARE(Speech(afterStart.end() - 2, afterStart.end()),
+                 (Speech{{u"it"_s, u"I numeri li scegli tu oppure il computer"_s},
+                         {u"it"_s, u"Scrivi il primo addendo"_s}}));
+        speechService("stop");
+        driver->type("9");
+        QTRY_COMPARE_WITH_TIMEOUT(silence->messages().size(), 2, 20000);
+        QVERIFY2(silence->messages()[1].contains(u"reachable"), qPrintable(silence->messages()[1]));
+
+        speechService("start");
+        QCOMPARE(after([&] { driver->click("Text2"), driver->type("8"); }, 1),
+                 (Speech{{u"it"_s, u"Scrivi il risultato"_s}}));
+        QCOMPARE(silence->messages().size(), 2);
+    }
+
     // Run with no speech service (read_aloud_test_without_a_service): the
     // window works as it does without reading aloud, and standard error says
     // once why it is silent.
@@ -329,7 +599,7 @@ private slots:
         QCOMPARE(driver->caption("domande"), u"Domande 1"_s);
         const QStringList messages = silence->waitForOne();
         QCOMPARE(messages.size(), 1);
-        QVERIFY2(messages[0].contains(u"no speech service"), qPrintable(messages[0]));
+        QVERIFY2(messages[0].contains(u"speech service is not reachable"), qPrintable(messages[0]));
         // More to say brings no second message.
         driver->clickMenu("francais");
         QTest::qWait(1000);
