@@ -367,7 +367,8 @@ if [ "${BASH_SOURCE[0]}" = "$0" ]; then
 fi
 
 # A speech service that has frozen: its socket takes every connection and
-# never answers on it.
+# never answers on it. Each connection it takes adds a line to
+# SESSION_DIR/frozen-connections.
 session_frozen_speech_service() {
   local socket="$SESSION_DIR/frozen-speech-service.sock"
   session_spawn frozen-speech-service python3 -c '
@@ -378,7 +379,9 @@ server.listen(16)
 connections = []
 while True:
     connections.append(server.accept()[0])
-' "$socket"
+    with open(sys.argv[2], "a") as taken:
+        taken.write("connection\n")
+' "$socket" "$SESSION_DIR/frozen-connections"
   session_wait 10 "the frozen speech service" test -S "$socket"
   SPEECHD_ADDRESS="unix_socket:$socket"
   export SPEECHD_ADDRESS
