@@ -60,10 +60,10 @@ QLocale::Territory homeCountry(QLocale::Language language)
     }
 }
 
-// How well a voice fits a country: its name names the country (espeak-ng's
-// voices do, in English; and Qt reads espeak-ng's Portuguese of Portugal as
-// of Brazil, and its English of the Caribbean as of the United States), or
-// else Qt places its locale there.
+// How well a voice fits a country: its name names the country, as
+// espeak-ng's do in English, "Portuguese (Portugal)" (Qt reads that voice's
+// locale as Brazil's, and that of "English (Caribbean)" as the United
+// States'); or else Qt places its locale there.
 int fit(const QVoice& voice, QLocale::Territory country)
 {
     QStringList names{QLocale::territoryToString(country)};
@@ -71,7 +71,7 @@ int fit(const QVoice& voice, QLocale::Territory country)
         names << QStringLiteral("Great Britain");
     if (country == QLocale::UnitedStates)
         names << QStringLiteral("America");
-    if (std::ranges::any_of(names, [&](const QString& name) { return voice.name().contains(name); }))
+    if (std::ranges::any_of(names, [&](const QString& name) { return voice.name().contains(u'(' + name); }))
         return 2;
     return voice.locale().territory() == country ? 1 : 0;
 }
