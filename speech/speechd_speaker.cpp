@@ -264,11 +264,11 @@ private:
 
     std::unique_ptr<QTextToSpeech> engine_;
     std::deque<Text> waiting_;
-    std::optional<Text> current_;                            // handed to the engine, not yet ended
+    std::optional<Text> current_;                                // handed to the engine, not yet ended
     std::map<QLocale::Language, std::optional<QVoice>> voices_;  // chosen for each language, or none
-    QSet<QString> voiceless_;                                // languages said to have no voice
-    bool noEngine_ = false;                                  // Qt has no engine for the service
-    bool silent_ = false;                                    // why was said; not yet back
+    QSet<QString> voiceless_;                                    // languages said to have no voice
+    bool noEngine_ = false;                                      // Qt has no engine for the service
+    bool silent_ = false;                                        // why was said; not yet back
     // Children, to move to the speech thread with their owner.
     QTimer retry_{this};    // until the service is looked for again
     QTimer cutting_{this};  // until the text cut short is taken as ended

@@ -250,7 +250,7 @@ class ReadAloudTest : public QObject {
     {
         QProcess session;
         session.start(u"bash"_s, {qEnvironmentVariable("ADDIZIONE_SESSION_SCRIPT"),
-                                   QString::fromUtf8(action) + u"-speech-dispatcher"_s});
+                                  QString::fromUtf8(action) + u"-speech-dispatcher"_s});
         QVERIFY(session.waitForFinished(20000));
         QCOMPARE(session.exitCode(), 0);
     }
@@ -266,8 +266,8 @@ class ReadAloudTest : public QObject {
     QStringList shownAsSpoken() const
     {
         QStringList texts;
-        for (const char* name :
-             {"Label5", "messGiusto", "domande", "errori", "messaggio", "risultato", "secondoaddendo", "primoaddendo"}) {
+        for (const char* name : {"Label5", "messGiusto", "domande", "errori", "messaggio", "risultato",
+                                 "secondoaddendo", "primoaddendo"}) {
             const QString caption = driver->caption(QString::fromUtf8(name));
             if (driver->find(QString::fromUtf8(name))->isVisible() && !caption.trimmed().isEmpty())
                 texts << addizione::lang::spokenText(QLocale::Italian, caption).simplified();
@@ -478,8 +478,8 @@ private slots:
             silent = std::max(silent, end);
         qInfo("burst of %lld digits, %d Checks and %d range clicks in %lld ms: %d texts handed to the voice, "
               "%zu started, %lld after the last action (%lld stale); speech for %.1f s after the last action",
-              qlonglong(digits), problems, problems, qlonglong(burstMs), *handed, heard.size(),
-              qlonglong(after.size()), qlonglong(stale.size()), silent - last);
+              qlonglong(digits), problems, problems, qlonglong(burstMs), *handed, heard.size(), qlonglong(after.size()),
+              qlonglong(stale.size()), silent - last);
         QVERIFY2(stale.isEmpty(), qPrintable(stale.join(u" | ")));
         for (const QString& text : shown)
             QVERIFY2(after.count(text) <= 1, qPrintable(text));
