@@ -21,7 +21,6 @@
 #include <QVoice>
 
 #include <algorithm>
-#include <array>
 #include <deque>
 #include <map>
 #include <memory>
