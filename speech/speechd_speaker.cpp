@@ -169,7 +169,12 @@ private:
             lost(QStringLiteral("the speech service has no voices (install speech-dispatcher-espeak-ng)"));
             return false;
         }
-        connect(engine_.get(), &QTextToSpeech::stateChanged, this, &EngineQueue::stateChanged);
+        // What an engine given up reports late is not heard.
+        connect(engine_.get(), &QTextToSpeech::stateChanged, this,
+                [this, engine = engine_.get()](QTextToSpeech::State state) {
+                    if (engine == engine_.get())
+                        stateChanged(state);
+                });
         voices_.clear();
         silent_ = false;
         return true;
