@@ -16,6 +16,8 @@
 #   session_bus                        # a session bus, DBUS_SESSION_BUS_ADDRESS set
 #   session_accessibility_bus          # at-spi2-core's bus on it, switched on
 #   session_speech_dispatcher [LANG...] # the speech service, saying into a file (default the five languages)
+#   session_speech_dispatcher_start    # that service started (again), where it was set up to start later
+#   session_speech_dispatcher_stop     # that service ended as a crash ends it
 #   session_no_speech_service          # no speech service, and none started on demand
 #   session_frozen_speech_service      # a speech service that takes connections and never answers
 #   session_spawn NAME COMMAND...      # a background process of the session, output in NAME.log
