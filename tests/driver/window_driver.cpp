@@ -37,7 +37,7 @@ WindowDriver::WindowDriver(const CommandLine& commandLine, Activation activation
     form_.onSaidToThePupil(ui::tellAssistiveTechnology);
     if (voice_)
         voice_->listenTo(form_);
-    form_.start();
+    form_.start(commandLine.digitPad);
     if (activation == Activation::Awaited && !QTest::qWaitForWindowActive(window()))
         qFatal("the window did not become active");
     if (!QTest::qWaitForWindowExposed(window()))

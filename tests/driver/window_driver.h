@@ -27,7 +27,8 @@ public:
     enum class Activation { Awaited, NotAwaited };
 
     // Puts the program together as app/main.cpp does, with the options of the
-    // given command line (reading aloud as --read-aloud asks), runs the
+    // given command line (reading aloud as --read-aloud asks, the digit pad
+    // as --digit-pad or --no-digit-pad or a touch screen has it), runs the
     // window's start-up and shows it, active.
     explicit WindowDriver(const CommandLine& commandLine = {}, Activation activation = Activation::Awaited);
     explicit WindowDriver(Activation activation) : WindowDriver(CommandLine{}, activation) {}
