@@ -100,7 +100,7 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        const qreal pen = std::max(2.0, width() / 24.0);
+        const qreal pen = std::max(2.0, height() / 24.0);
         const QRectF box = QRectF(rect()).adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2);
         painter.setPen(QPen(Qt::black, pen));
         painter.setBrush(isDown() ? QColor(0xC0, 0xC0, 0xC0) : QColor(Qt::white));
