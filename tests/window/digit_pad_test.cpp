@@ -22,12 +22,9 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QPointingDevice>
 #include <QScreen>
 #include <QStyle>
-#include <QStyleOptionButton>
 #include <QTest>
-#include <QWindow>
 
 #include <functional>
 #include <memory>
@@ -93,26 +90,11 @@ class DigitPadTest : public QObject {
     // knows no touch screen.
     QPointingDevice* touchScreen = nullptr;
 
-    // A finger's tap in the middle of the control (on the mark of an option
-    // button), through the window's QWindow.
-    void tap(const WindowDriver& driver, const QString& name)
-    {
-        QWidget* widget = driver.find(name);
-        QPoint point = widget->rect().center();
-        if (auto* option = qobject_cast<QRadioButton*>(widget)) {
-            QStyleOptionButton style;
-            style.initFrom(option);
-            point = option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &style, option).center();
-        }
-        QWindow* window = driver.window()->windowHandle();
-        const QPoint at = widget->mapTo(driver.window(), point);
-        QTest::touchEvent(window, touchScreen).press(0, at, window);
-        QTest::touchEvent(window, touchScreen).release(0, at, window);
-    }
+    void tap(WindowDriver& driver, const QString& name) { driver.tap(name, touchScreen); }
 
     // Each key on the pad by finger; the focus and the box's caret stay where
     // the window's own rules put them, never on the key.
-    void tapKeys(const WindowDriver& driver, const QString& keys)
+    void tapKeys(WindowDriver& driver, const QString& keys)
     {
         for (const QChar key : keys) {
             QWidget* focus = driver.focus();
