@@ -87,10 +87,11 @@ class DigitPadTest : public QObject {
     Q_OBJECT
 
     // Registered by the test that needs it; the tests before it run where Qt
-    // knows no touch screen.
-    QPointingDevice* touchScreen = nullptr;
+    // knows no touch screen. Qt leaves the device to its maker, and a device
+    // going unregisters itself.
+    std::unique_ptr<QPointingDevice> touchScreen;
 
-    void tap(WindowDriver& driver, const QString& name) { driver.tap(name, touchScreen); }
+    void tap(WindowDriver& driver, const QString& name) { driver.tap(name, touchScreen.get()); }
 
     // Each key on the pad by finger; the focus and the box's caret stay where
     // the window's own rules put them, never on the key.
@@ -160,7 +161,7 @@ private slots:
     // From here on Qt knows a touch screen, registered before the window is built.
     void aTouchScreenShowsThePadUnlessRefused()
     {
-        touchScreen = QTest::createTouchDevice();
+        touchScreen.reset(QTest::createTouchDevice());
         QVERIFY(ui::touchScreenPresent());
         {
             WindowDriver driver;
