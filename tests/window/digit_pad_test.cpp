@@ -58,13 +58,13 @@ QRect inClient(const WindowDriver& driver, const QWidget* widget)
     return {widget->mapTo(clientOf(driver), QPoint(0, 0)), widget->size()};
 }
 
-// What the pupil sees of every control, and where the focus and the caret
-// are: two windows that show the same give the same.
+// What the pupil sees of every control but the clock, and where the focus and
+// the caret are: two windows that show the same give the same.
 QStringList screenOf(const WindowDriver& driver)
 {
     QStringList screen;
     for (const ui::ControlRow& row : ui::controlTable()) {
-        if (row.kind == ui::Kind::Timer)
+        if (row.kind == ui::Kind::Timer || row.name == timeLabel.toStdString())
             continue;
         const QString name = nameOf(row.name);
         QWidget* widget = driver.find(name);
@@ -86,12 +86,18 @@ QStringList screenOf(const WindowDriver& driver)
 class DigitPadTest : public QObject {
     Q_OBJECT
 
-    // Registered by the test that needs it; the tests before it run where Qt
-    // knows no touch screen. Qt leaves the device to its maker, and a device
-    // going unregisters itself.
-    std::unique_ptr<QPointingDevice> touchScreen;
+    // Registered by the first test that needs it; the tests before it run
+    // where Qt knows no touch screen. Qt leaves the device to its maker, and a
+    // device going unregisters itself.
+    std::unique_ptr<QPointingDevice> touchScreen_;
+    QPointingDevice* touchScreen()
+    {
+        if (!touchScreen_)
+            touchScreen_.reset(QTest::createTouchDevice());
+        return touchScreen_.get();
+    }
 
-    void tap(WindowDriver& driver, const QString& name) { driver.tap(name, touchScreen.get()); }
+    void tap(WindowDriver& driver, const QString& name) { driver.tap(name, touchScreen()); }
 
     // Each key on the pad by finger; the focus and the box's caret stay where
     // the window's own rules put them, never on the key.
@@ -161,7 +167,7 @@ private slots:
     // From here on Qt knows a touch screen, registered before the window is built.
     void aTouchScreenShowsThePadUnlessRefused()
     {
-        touchScreen.reset(QTest::createTouchDevice());
+        touchScreen();
         QVERIFY(ui::touchScreenPresent());
         {
             WindowDriver driver;
