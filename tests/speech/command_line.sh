@@ -3,10 +3,10 @@
 # The program as a teacher starts it, in a session with no speech service
 # (run_in_session.sh --no-speech-service): --help names --read-aloud and the
 # digit pad's two options; with --read-aloud the window opens and stays, and
-# standard error says once why it is silent, also where the program stands without its speech plugin; without
-# it, standard error stays empty; an unknown option is passed over with a word
-# on standard error, and the window opens as without it; --digit-pad goes with
-# --read-aloud.
+# standard error says once why it is silent, also where the program stands
+# without its speech plugin; without it, standard error stays empty; an
+# unknown option is passed over with a word on standard error, and the window
+# opens as without it; --digit-pad goes with --read-aloud.
 # Usage: command_line.sh PROGRAM
 set -euo pipefail
 # For session_wait; the session itself is run_in_session.sh's.
