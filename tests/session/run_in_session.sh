@@ -5,10 +5,13 @@
 # platform. With --wayland the session's display is the Wayland compositor
 # weston instead, and the program talks to it through Qt's wayland platform.
 # Every process of the session is ended when the program ends.
-# Usage: run_in_session.sh [--screen WIDTHxHEIGHT] [--window-manager NAME | --wayland]
+# Usage: run_in_session.sh [--screen WIDTHxHEIGHT | --monitors LAYOUT]
+#                          [--window-manager NAME | --wayland]
 #                          [--bus] [--accessibility-bus]
 #                          [--speech-dispatcher LANG,... | --no-speech-service]
 #                          [--] PROGRAM [ARGUMENTS...]
+#   --monitors splits the X screen into monitors side by side (session.sh,
+#   session_monitors: e.g. 1024x768,*1920x1080, '*' marks the primary).
 #   --accessibility-bus implies --bus. Without --window-manager the program's
 #   windows stand bare on the X screen. --speech-dispatcher starts the speech
 #   service with voices for the languages listed, saying into a file
@@ -17,6 +20,7 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 
 screen=1280x800
+monitors=
 window_manager=
 bus=
 accessibility=
@@ -25,6 +29,7 @@ wayland=
 while [ $# -gt 0 ]; do
   case "$1" in
     --screen) screen=$2; shift 2 ;;
+    --monitors) monitors=$2; screen=$(session_monitors_screen "$monitors"); shift 2 ;;
     --window-manager) window_manager=$2; shift 2 ;;
     --wayland) wayland=1; shift ;;
     --bus) bus=1; shift ;;
@@ -44,6 +49,7 @@ if [ -n "$wayland" ]; then
   platform=wayland
 else
   session_xvfb "$screen"
+  [ -z "$monitors" ] || session_monitors "$monitors"
   platform=xcb
 fi
 # The bus comes before the window manager, which then finds it as on a desktop.

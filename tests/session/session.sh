@@ -9,6 +9,9 @@
 #   source tests/session/session.sh
 #   session_begin                      # work folder, runtime folder, clean-up
 #   session_xvfb [WIDTHxHEIGHT]        # Xvfb on a free display (default 1280x800), DISPLAY set
+#   session_monitors LAYOUT            # its screen split into RandR monitors, side by side
+#                                      # (e.g. 1024x768,*1920x1080: '*' marks the primary)
+#   session_monitors_screen LAYOUT     # prints the screen such a layout needs, for session_xvfb
 #   session_window_manager NAME        # a window manager on that display (openbox, twm, ...:
 #                                      # see there), SESSION_WINDOW_MANAGER set
 #   session_weston [WIDTHxHEIGHT]      # the Wayland compositor weston instead (default 1280x800),
@@ -127,6 +130,44 @@ session_xvfb() {
   session_wait 10 Xvfb test -s "$display_file"
   DISPLAY=":$(head -n1 "$display_file")"
   export DISPLAY
+}
+
+# The monitors of LAYOUT, WIDTHxHEIGHT each, left to right, their tops on the
+# screen's top edge, '*' in front of the primary one.
+session_monitors_screen() {
+  local width=0 height=0 monitor w h monitors
+  IFS=, read -ra monitors <<<"$1"
+  for monitor in "${monitors[@]}"; do
+    monitor=${monitor#\*}
+    w=${monitor%x*} h=${monitor#*x}
+    width=$((width + w))
+    [ "$h" -le "$height" ] || height=$h
+  done
+  echo "${width}x${height}"
+}
+
+session_has_monitors() { [ "$(xrandr --listmonitors | sed -n 's/^Monitors: //p')" = "$1" ]; }
+
+# Splits the X screen (as large as session_monitors_screen says) into the
+# monitors of LAYOUT, named monitor-1, monitor-2, ...: RandR monitors, as a
+# desktop has them with two screens on one graphics card; Qt and the window
+# managers take each for a screen. The first monitor claims the screen's one
+# output, so that the monitor the server makes of it goes; the sizes in mm
+# are those of 96 dots per inch.
+session_monitors() {
+  local x=0 n=0 monitor name w h output=screen monitors
+  IFS=, read -ra monitors <<<"$1"
+  for monitor in "${monitors[@]}"; do
+    n=$((n + 1))
+    name=monitor-$n
+    [ "${monitor#\*}" = "$monitor" ] || name="*$name"
+    monitor=${monitor#\*}
+    w=${monitor%x*} h=${monitor#*x}
+    xrandr --setmonitor "$name" "$w/$((w * 254 / 960))x$h/$((h * 254 / 960))+$x+0" "$output" >/dev/null || return 1
+    output=none
+    x=$((x + w))
+  done
+  session_wait 10 "the monitors" session_has_monitors "$n"
 }
 
 session_has_ewmh_manager() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
