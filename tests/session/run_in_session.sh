@@ -3,10 +3,12 @@
 # Runs a program in a desktop session of its own (session.sh): an X server and
 # whatever else the options ask for; the program talks to it through Qt's xcb
 # platform. With --wayland the session's display is the Wayland compositor
-# weston instead, and the program talks to it through Qt's wayland platform.
+# weston instead, and the program talks to it through Qt's wayland platform;
+# with --sway it is the compositor sway, with a keyboard, and the program runs
+# as sway's user (session.sh, session_sway).
 # Every process of the session is ended when the program ends.
 # Usage: run_in_session.sh [--screen WIDTHxHEIGHT | --monitors LAYOUT]
-#                          [--window-manager NAME | --wayland]
+#                          [--window-manager NAME | --wayland | --sway]
 #                          [--bus] [--accessibility-bus]
 #                          [--speech-dispatcher LANG,... | --no-speech-service]
 #                          [--] PROGRAM [ARGUMENTS...]
@@ -26,12 +28,14 @@ bus=
 accessibility=
 speech=
 wayland=
+run_as=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --screen) screen=$2; shift 2 ;;
     --monitors) monitors=$2; screen=$(session_monitors_screen "$monitors"); shift 2 ;;
     --window-manager) window_manager=$2; shift 2 ;;
-    --wayland) wayland=1; shift ;;
+    --wayland) wayland=weston; shift ;;
+    --sway) wayland=sway; shift ;;
     --bus) bus=1; shift ;;
     --accessibility-bus) bus=1; accessibility=1; shift ;;
     --speech-dispatcher) speech=$2; shift 2 ;;
@@ -44,8 +48,12 @@ done
 [ $# -gt 0 ] || { echo "usage: run_in_session.sh [OPTIONS] [--] PROGRAM [ARGUMENTS...]" >&2; exit 2; }
 
 session_begin
-if [ -n "$wayland" ]; then
+if [ "$wayland" = weston ]; then
   session_weston "$screen"
+  platform=wayland
+elif [ "$wayland" = sway ]; then
+  session_sway "$screen"
+  run_as=("${SESSION_AS_USER[@]}")
   platform=wayland
 else
   session_xvfb "$screen"
@@ -62,4 +70,10 @@ case "$speech" in
   *) IFS=, read -ra languages <<<"$speech"; session_speech_dispatcher "${languages[@]}" ;;
 esac
 
-QT_QPA_PLATFORM=$platform "$@"
+# A program the session's user cannot reach in the build tree runs from a copy.
+program=$1
+if [ ${#run_as[@]} -gt 0 ] && ! "${run_as[@]}" test -x "$program"; then
+  cp "$program" "$SESSION_DIR/user/" && program="$SESSION_DIR/user/${program##*/}"
+fi
+shift
+QT_QPA_PLATFORM=$platform "${run_as[@]}" "$program" "$@"
