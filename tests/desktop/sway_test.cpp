@@ -107,10 +107,10 @@ private slots:
         driver = std::make_unique<WindowDriver>(WindowDriver::Activation::NotAwaited);
         QTRY_VERIFY_WITH_TIMEOUT(driver->window()->isActiveWindow(), waitMs);
         const QWindow* native = driver->window()->windowHandle();
-        qInfo("sway gave the window %dx%d, frame margins %d %d %d %d (left, top, right, bottom)",
-              native->width(), native->height(), native->frameMargins().left(), native->frameMargins().top(),
+        qInfo("sway gave the window %dx%d, frame margins %d %d %d %d (left, top, right, bottom)", native->width(),
+              native->height(), native->frameMargins().left(), native->frameMargins().top(),
               native->frameMargins().right(), native->frameMargins().bottom());
-        QCOMPARE(focusName(), controls::clean);
+        QTRY_COMPARE_WITH_TIMEOUT(focusName(), controls::clean, waitMs);
 
         // Italian from the language panel.
         QVERIFY(tabTo(QStringLiteral("cmdItaliano")));
@@ -158,9 +158,9 @@ private slots:
         QVERIFY(press(QStringLiteral("space")));
         QTRY_COMPARE_WITH_TIMEOUT(driver->caption(controls::questions), italian::questionsOne, waitMs);
         QCOMPARE(driver->caption(controls::errors), italian::errorsZero);
-        QCOMPARE(driver->caption(controls::praise), QStringLiteral("L'operazione era giusta: %1 + %2 = %3")
-                                                        .arg(driver->text(controls::text1),
-                                                             driver->text(controls::text2), sum));
+        QCOMPARE(driver->caption(controls::praise),
+                 QStringLiteral("L'operazione era giusta: %1 + %2 = %3")
+                     .arg(driver->text(controls::text1), driver->text(controls::text2), sum));
     }
 };
 
