@@ -4,6 +4,8 @@
 # passes only when the compiler refuses every one, for the reason given.
 # Usage: compiler_refuses.sh BUILD_DIR TARGET REASON [TARGET REASON]...
 set -uo pipefail
+# The reasons are the compiler's own words in English, whatever the locale.
+export LC_ALL=C LANGUAGE=
 build=$1
 shift
 status=0

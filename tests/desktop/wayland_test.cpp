@@ -88,21 +88,22 @@ private slots:
         const QRect output = window->screen()->geometry();
         QTRY_COMPARE(window->windowHandle()->frameGeometry().size(), output.size());
         const QMargins frame = window->windowHandle()->frameMargins();
-        // The clock may tick between the two pictures: taken again until the
-        // window's own picture is the same before and after.
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            QTest::qWait(200);  // the compositor has the last frame
-            const QImage before = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
-            const std::optional<QImage> shot = screenshot();
-            QVERIFY2(shot, "weston-screenshooter took no picture of the output");
-            const QImage after = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
-            if (before != after)
-                continue;
-            QCOMPARE(shot->size(), output.size());
-            QCOMPARE(shot->copy(QRect(QPoint(frame.left(), frame.top()), before.size())), before);
-            return;
-        }
-        QFAIL("the window's picture kept changing");
+        // Taken again until the compositor has the window's last frame and the
+        // clock has not ticked between the window's own two pictures.
+        std::optional<QImage> shot;
+        const bool same = QTest::qWaitFor(
+            [&] {
+                const QImage before = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+                shot = screenshot();
+                const QImage after = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+                if (!shot || before != after)
+                    return false;
+                return shot->copy(QRect(QPoint(frame.left(), frame.top()), before.size())) == before;
+            },
+            10000);
+        QVERIFY2(shot, "weston-screenshooter took no picture of the output");
+        QCOMPARE(shot->size(), output.size());
+        QVERIFY2(same, "the output never showed the window's picture where its frame puts it");
     }
 
     // Not a fault of the program: weston's headless output has no keyboard,
@@ -111,8 +112,8 @@ private slots:
     // through the compositor's focus.
     void theHeadlessCompositorGivesNoKeyboardFocus()
     {
-        QTest::qWait(500);
-        QVERIFY(!driver->window()->isActiveWindow());
+        QWidget* window = driver->window();
+        QVERIFY(!QTest::qWaitFor([window] { return window->isActiveWindow(); }, 500));
     }
 
     void aProblemWorkedWithTheMouse()

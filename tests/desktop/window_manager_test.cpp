@@ -175,8 +175,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(framed(window), waitMs);
         const QRect frame = x_server::settledFrame(window);
         GeometryEvents events(window);
-        QTest::qWait(3000);  // longer than the program waits for any answer
-        QCOMPARE(events.count, 0);
+        // Watched for longer than the program waits for any answer; the first
+        // move or resize ends the watch.
+        QVERIFY(!QTest::qWaitFor([&] { return events.count > 0; }, 3000));
         QCOMPARE(x_server::frame(window), frame);
     }
 
@@ -187,11 +188,11 @@ private slots:
         QWidget* window = driver->window();
         QTRY_VERIFY_WITH_TIMEOUT(framed(window), waitMs);
         QTRY_VERIFY_WITH_TIMEOUT(expected(frameOf(window)), waitMs);
-        QTest::qWait(1000);  // a pupil's hand comes after the window has settled
+        QVERIFY(x_server::settledFrame(window).isValid());  // a pupil's hand comes after the window has settled
         const QRect moved(QPoint(100, 80), window->size() / 2);
         window->setGeometry(moved);
         QTRY_COMPARE_WITH_TIMEOUT(window->geometry(), moved, waitMs);
-        QTest::qWait(500);  // the window manager has had its say
+        QVERIFY(x_server::settledFrame(window).isValid());  // the window manager has had its say
         QCOMPARE(window->geometry(), moved);
     }
 };

@@ -28,7 +28,8 @@ PYTHON
 session_spawn orca env HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
   orca --replace --disable speech --debug-file="$log"
 session_wait 20 Orca grep -aq "ORCA: Starting registry" "$log"
-sleep 1
+# Orca listens once it hears its first event: its own arrival on the desktop.
+session_wait 10 "Orca's first event" grep -aq "EVENT MANAGER: object:" "$log"
 
 status=0
 ADDIZIONE_ORCA_LOG="$log" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$@" || status=$?

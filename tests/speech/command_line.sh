@@ -19,16 +19,20 @@ grep -q -- "--read-aloud" "$SESSION_DIR/help.txt" || fail "--help does not name 
 
 window_shown() { xwininfo -root -tree | grep -q "ADDIZIONE"; }
 
-# Starts the program with the given options, waits for its window, lets it run
-# for a few seconds and ends it by its id; its standard error is in
-# SESSION_DIR/stderr.txt.
+# Starts the program with the given options, waits for its window and, where
+# a text is given, for standard error to show it, then ends the program by its
+# id; its standard error is in SESSION_DIR/stderr.txt.
+# Usage: run_for_a_while TEXT|"" PROGRAM [OPTIONS...]
 run_for_a_while() {
+  local awaited=$1
+  shift
   "$@" 2>"$SESSION_DIR/stderr.txt" &
   local pid=$!
   trap 'kill '"$pid"' 2>/dev/null || true' EXIT
   session_wait 30 "the window" window_shown
-  # Long enough for a connection to the speech service to fail, many times over.
-  sleep 3
+  if [ -n "$awaited" ]; then
+    session_wait 10 "'$awaited' on standard error" grep -q -- "$awaited" "$SESSION_DIR/stderr.txt" || true
+  fi
   kill -0 "$pid" 2>/dev/null || fail "$* ended by itself"
   kill "$pid"
   wait "$pid" || true
@@ -43,21 +47,21 @@ said_once() {
   grep -q "$2" "$SESSION_DIR/stderr.txt" || fail "$1 does not say '$2': $(cat "$SESSION_DIR/stderr.txt")"
 }
 
-run_for_a_while "$program"
+run_for_a_while "" "$program"
 [ ! -s "$SESSION_DIR/stderr.txt" ] || fail "without --read-aloud, standard error says: $(cat "$SESSION_DIR/stderr.txt")"
 
-run_for_a_while "$program" --read-aloud-please
+run_for_a_while "ignored" "$program" --read-aloud-please
 grep -q "read-aloud-please.*ignored" "$SESSION_DIR/stderr.txt" \
   || fail "an unknown option is not named as passed over: $(cat "$SESSION_DIR/stderr.txt")"
 ! grep -q "cannot read aloud" "$SESSION_DIR/stderr.txt" || fail "an unknown option reads aloud"
 
-run_for_a_while "$program" --read-aloud
+run_for_a_while "cannot read aloud" "$program" --read-aloud
 said_once "--read-aloud without a service" "no speech service"
 
 # A copy of the program with no speech plugin beside it.
 mkdir -p "$SESSION_DIR/alone/bin"
 cp "$program" "$SESSION_DIR/alone/bin/addizione"
-run_for_a_while "$SESSION_DIR/alone/bin/addizione" --read-aloud
+run_for_a_while "cannot read aloud" "$SESSION_DIR/alone/bin/addizione" --read-aloud
 said_once "--read-aloud without the speech plugin" "the speech plugin did not load"
 
 [ "$failures" -eq 0 ] && echo "command line: all checks passed"

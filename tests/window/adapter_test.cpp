@@ -262,14 +262,12 @@ private slots:
         addizione::ui::Timer timer = window->timer("Timer1");
         int ticks = 0;
         timer.onTick([&] { ++ticks; });
-        QTest::qWait(60);
-        QCOMPARE(ticks, 0);
+        QVERIFY(!QTest::qWaitFor([&] { return ticks > 0; }, 60));
         timer.setInterval(10);
         QTRY_VERIFY(ticks >= 2);
         timer.setInterval(0);
         const int stopped = ticks;
-        QTest::qWait(40);
-        QCOMPARE(ticks, stopped);
+        QVERIFY(!QTest::qWaitFor([&] { return ticks != stopped; }, 40));
     }
 };
 
