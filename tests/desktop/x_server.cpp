@@ -25,9 +25,13 @@ QString idOf(const QWidget* window) { return QStringLiteral("0x") + QString::num
 
 }  // namespace
 
+// The utilities' output is read in the C locale's words and numbers.
 QString run(const QString& program, const QStringList& arguments)
 {
     QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    process.setProcessEnvironment(environment);
     process.start(program, arguments);
     process.waitForFinished(waitMs);
     return QString::fromLocal8Bit(process.readAllStandardOutput());
