@@ -135,8 +135,9 @@ session_xvfb() {
   export DISPLAY
 }
 
-# The monitors of LAYOUT, WIDTHxHEIGHT each, left to right, their tops on the
-# screen's top edge, '*' in front of the primary one.
+# Prints the size of the X screen that holds the monitors of LAYOUT:
+# WIDTHxHEIGHT each, left to right, their tops on the screen's top edge, '*'
+# in front of the primary one.
 session_monitors_screen() {
   local width=0 height=0 monitor w h monitors
   IFS=, read -ra monitors <<<"$1"
