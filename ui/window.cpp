@@ -276,9 +276,13 @@ void Window::placeChanged()
 Twips Window::screenWidth() const { return QGuiApplication::primaryScreen()->geometry().width() * twipsPerPixel; }
 Twips Window::screenHeight() const { return QGuiApplication::primaryScreen()->geometry().height() * twipsPerPixel; }
 
+// The place is measured from the primary screen's top-left corner, which need
+// not be the desktop's (a projector's monitor may lie left of it): a frame
+// asked for at 0, 0 with the screen's size covers the primary screen alone.
 void Window::applyGeometry()
 {
-    detail::placeFrame(*window_, {pixels(left_), pixels(top_), pixels(width_), pixels(height_)});
+    detail::placeFrame(*window_, *QGuiApplication::primaryScreen(),
+                       {pixels(left_), pixels(top_), pixels(width_), pixels(height_)});
 }
 
 bool touchScreenPresent()

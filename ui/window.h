@@ -40,7 +40,9 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // The outer frame's place and size, border and title bar included.
+    // The outer frame's place and size, border and title bar included; the
+    // place is measured from the primary screen's top-left corner, and the
+    // screen's size is the primary screen's.
     void setLeft(Twips left);
     void setTop(Twips top);
     void setWidth(Twips width);
