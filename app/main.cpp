@@ -30,6 +30,6 @@ int main(int argc, char* argv[])
     form.onSaidToThePupil(ui::tellAssistiveTechnology);
     if (voice)
         voice->listenTo(form);
-    form.start();
+    form.start(commandLine.digitPad);
     return QApplication::exec();
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's start-up as app/main.cpp runs it, up to its window's first
-// frame (first_frame.h). Its command line is the program's (--read-aloud) once
-// the probe's own options are taken out.
+// frame (first_frame.h). Its command line is the program's (--read-aloud,
+// --digit-pad) once the probe's own options are taken out.
 
 #include "form/command_line.h"
 #include "form/form1.h"
@@ -28,6 +28,6 @@ int main(int argc, char* argv[])
     if (voice)
         voice->listenTo(form);
     application.watch(*form.window().widget());
-    form.start();
+    form.start(commandLine.digitPad);
     return QApplication::exec();
 }

@@ -7,13 +7,22 @@
 
 namespace addizione {
 
+// Whether the window shows its pad of digit keys, for fingers.
+enum class DigitPad {
+    IfTouchScreen,  // where Qt reports a touch screen
+    Shown,          // --digit-pad
+    Hidden,         // --no-digit-pad
+};
+
 struct CommandLine {
     bool readAloud = false;  // --read-aloud: say the prompts and verdicts aloud
+    DigitPad digitPad = DigitPad::IfTouchScreen;
 };
 
 // Reads the command line as the application holds it, Qt's own options taken
 // out. --help prints the usage and ends the program; an unknown option is
-// passed over, with a word on standard error.
+// passed over, with a word on standard error. Of --digit-pad and
+// --no-digit-pad, the last one given counts.
 CommandLine readCommandLine(const QStringList& arguments);
 
 }  // namespace addizione

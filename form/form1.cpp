@@ -21,9 +21,11 @@ void Form1::describeControlsIn(QLocale::Language language)
     window_.describe([language](const QString& description) { return lang::describedIn(language, description); });
 }
 
-void Form1::start()
+void Form1::start(DigitPad digitPad)
 {
     Form_Load();
+    if (digitPad == DigitPad::Shown || (digitPad == DigitPad::IfTouchScreen && ui::touchScreenPresent()))
+        window_.showDigitPad();
     window_.show();
 }
 

@@ -42,6 +42,7 @@
 //   italianoSi, franceseSi ... "Italian, yes": load that language.
 
 #include "exercise/random_source.h"
+#include "form/command_line.h"
 #include "lang/texts.h"
 #include "ui/controls.h"
 #include "ui/window.h"
@@ -61,8 +62,9 @@ public:
     Form1(const Form1&) = delete;
     Form1& operator=(const Form1&) = delete;
 
-    // Runs Form_Load, then shows the window.
-    void start();
+    // Runs Form_Load, then shows the window, with the pad of digit keys when
+    // asked for, or by itself where Qt reports a touch screen.
+    void start(DigitPad digitPad = DigitPad::IfTouchScreen);
 
     // What the window says to the pupil beyond what it shows, and where the
     // pupil rests on a language before choosing one, for those who pass it

@@ -49,6 +49,8 @@ constexpr auto words = std::to_array<Words>({
     {u"Range",                   u"Quanto grandi i numeri",      u"Jusqu'où vont les nombres",   u"Hasta dónde van los números", u"Até onde vão os números"},
     {u"Choice",                  u"Chi sceglie i numeri",        u"Qui choisit les nombres",     u"Quién elige los números",    u"Quem escolhe os números"},
     {u"Language",                u"Lingua",                      u"Langue",                      u"Idioma",                     u"Língua"},
+    {u"Digit pad",               u"Tastierino numerico",         u"Pavé numérique",              u"Teclado numérico",           u"Teclado numérico"},
+    {u"Take back a digit",       u"Togli una cifra",             u"Enlève un chiffre",           u"Quita una cifra",            u"Tira um algarismo"},
 });
 // clang-format on
 

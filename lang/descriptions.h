@@ -2,8 +2,8 @@
 
 #pragma once
 // What a screen reader calls the controls that show no caption of their own
-// (the number boxes, the arrows beside them) or none before a language is
-// chosen, in the pupil's language. The window's control table gives each
+// (the number boxes, the arrows beside them, the digit pad's take-back key) or
+// none before a language is chosen, in the pupil's language. The window's control table gives each
 // description in English; these are its words in the other four languages,
 // kept beside the language tables, which stay as they are.
 

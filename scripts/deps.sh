@@ -8,9 +8,9 @@ addizione_packages=(
   libbenchmark-dev
   fonts-liberation fonts-dejavu-core fonts-go fontconfig
   qt6-gtk-platformtheme gnome-themes-extra
-  xvfb xauth x11-utils
+  xvfb xauth x11-utils x11-xserver-utils
   openbox xfwm4 twm fluxbox icewm i3-wm
-  weston qt6-wayland
+  weston qt6-wayland sway wtype
   desktop-file-utils appstream dpkg-dev file
   at-spi2-core dbus-daemon dbus-bin orca xdotool
   # Reading aloud: Qt's speech module (its headers need Qt's QML integration

@@ -18,6 +18,8 @@
 
 #include "ui/said_to_the_pupil.h"
 
+#include <QtCore/qnamespace.h>
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -80,8 +82,29 @@ struct MenuRow {
     LanguageName chooses = {};
 };
 
+// The digit pad's keys, for fingers (ui::Window::showDigitPad). A table of
+// their own beside the controls' and the menus': the pad is built only when it
+// is shown, its keys have no place in twips (they are placed in the window's
+// free area as its size allows) and no handler of the window object binds them
+// (each acts as the same key typed on a keyboard).
+struct PadKeyRow {
+    std::string_view name;
+    std::string_view caption;  // empty: the key shows a picture (take-back)
+    Qt::Key key;               // the key it types in the focused box
+    char16_t character;        // and the character that key carries
+    // What a screen reader calls a key that shows no caption; English, as in
+    // the control table.
+    std::string_view description;
+    int row, column, columns;  // its cells in the pad's block of three columns
+};
+
 std::span<const ControlRow> controlTable();
 std::span<const MenuRow> menuTable();
+// In the order of the keys along a single row, which the block lays out in
+// three columns.
+std::span<const PadKeyRow> digitPadTable();
+inline constexpr std::string_view digitPadName = "digitPad";
+inline constexpr std::string_view digitPadDescription = "Digit pad";
 // The names of the tab stops in the Tab key's order; hidden, disabled and
 // frame-hidden controls are skipped as the pupil presses Tab.
 std::vector<std::string_view> tabOrder();

@@ -3,6 +3,7 @@
 #include "ui/frame_placement.h"
 
 #include <QEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -39,7 +40,8 @@ const QString placementName = QStringLiteral("addizione-frame-placement");
 //   into it (off the taskbar): the frame is asked for where the two overlap.
 class FramePlacement final : public QObject {
 public:
-    FramePlacement(QWidget& window, const QRect& outer) : QObject(&window), window_(window), target_(outer)
+    FramePlacement(QWidget& window, QScreen& screen, const QRect& outer)
+        : QObject(&window), window_(window), screen_(&screen), target_(outer.translated(screen.geometry().topLeft()))
     {
         setObjectName(placementName);
         settle_.setSingleShot(true);
@@ -124,8 +126,7 @@ private:
                 return finish();
             // Moved whole: into the work area, where the manager keeps one
             // smaller than the screen; else where the manager wants it.
-            const QScreen* screen = native->screen();
-            if (screen->availableGeometry() == screen->geometry())
+            if (!screen_ || screen_->availableGeometry() == screen_->geometry())
                 return finish();
             target_ &= frame;
         }
@@ -141,6 +142,7 @@ private:
     }
 
     QWidget& window_;
+    QPointer<QScreen> screen_;           // gone with its monitor
     QRect target_;                       // the frame asked for, less any room the manager keeps
     QSize asked_;                        // the size of the window inside the frame, as last asked for
     std::optional<QMargins> askedWith_;  // the margins the last request was made with
@@ -165,10 +167,11 @@ std::optional<QMargins> frameMargins(const QWidget& window)
     return margins;
 }
 
-void placeFrame(QWidget& window, const QRect& outer)
+void placeFrame(QWidget& window, QScreen& screen, const QRect& outer)
 {
     delete window.findChild<QObject*>(placementName, Qt::FindDirectChildrenOnly);
-    new FramePlacement(window, outer);
+    window.setScreen(&screen);
+    new FramePlacement(window, screen, outer);
 }
 
 }  // namespace addizione::ui::detail

@@ -4,6 +4,7 @@
 
 #include "ui/accessibility.h"
 #include "ui/announcer.h"
+#include "ui/digit_pad.h"
 #include "ui/frame_placement.h"
 #include "ui/language_rests.h"
 #include "ui/light_scheme.h"
@@ -16,6 +17,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
+#include <QInputDevice>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -118,6 +120,9 @@ QWidget* createWidget(const ControlRow& row, QWidget* parent, const QPixmap& arr
         auto* box = new detail::BoxEdit(parent);
         box->setBackgroundRole(QPalette::Base);
         box->setForegroundRole(QPalette::Text);
+        // Every box of the window takes a number: an on-screen keyboard opens
+        // on its digits.
+        box->setInputMethodHints(Qt::ImhDigitsOnly | Qt::ImhNoPredictiveText);
         return box;
     }
     case Kind::OptionButton: {
@@ -271,9 +276,28 @@ void Window::placeChanged()
 Twips Window::screenWidth() const { return QGuiApplication::primaryScreen()->geometry().width() * twipsPerPixel; }
 Twips Window::screenHeight() const { return QGuiApplication::primaryScreen()->geometry().height() * twipsPerPixel; }
 
+// The place is measured from the primary screen's top-left corner, which need
+// not be the desktop's (a projector's monitor may lie left of it): a frame
+// asked for at 0, 0 with the screen's size covers the primary screen alone.
 void Window::applyGeometry()
 {
-    detail::placeFrame(*window_, {pixels(left_), pixels(top_), pixels(width_), pixels(height_)});
+    detail::placeFrame(*window_, *QGuiApplication::primaryScreen(),
+                       {pixels(left_), pixels(top_), pixels(width_), pixels(height_)});
+}
+
+bool touchScreenPresent()
+{
+    return std::ranges::any_of(QInputDevice::devices(), [](const QInputDevice* device) {
+        return device->type() == QInputDevice::DeviceType::TouchScreen;
+    });
+}
+
+void Window::showDigitPad()
+{
+    if (digitPad_)
+        return;
+    digitPad_ = new detail::DigitPad(window_->centralWidget());
+    digitPad_->describe(describedInPupilsLanguage_);
 }
 
 void Window::show()
@@ -346,6 +370,10 @@ void Window::describe(const std::function<QString(const QString&)>& inPupilsLang
         if (!row.description.empty())
             detail::describe(*find<QWidget>(row.name), inPupilsLanguage(fromUtf8(row.description)));
     }
+    // The pad, built later or not at all, is named in the language of the latest call.
+    describedInPupilsLanguage_ = inPupilsLanguage;
+    if (digitPad_)
+        digitPad_->describe(inPupilsLanguage);
 }
 
 void Window::onSaidToThePupil(SaidListener listener) { announcer_->listen(std::move(listener)); }

@@ -24,8 +24,12 @@ namespace addizione::ui {
 
 namespace detail {
 class Announcer;
+class DigitPad;
 class LanguageRests;
 }  // namespace detail
+
+// Whether Qt reports a touch screen among the input devices.
+bool touchScreenPresent();
 
 class Window {
 public:
@@ -36,13 +40,20 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // The outer frame's place and size, border and title bar included.
+    // The outer frame's place and size, border and title bar included; the
+    // place is measured from the primary screen's top-left corner, and the
+    // screen's size is the primary screen's.
     void setLeft(Twips left);
     void setTop(Twips top);
     void setWidth(Twips width);
     void setHeight(Twips height);
     Twips screenWidth() const;
     Twips screenHeight() const;
+
+    // Builds the pad of digit keys, for fingers, and shows it in the window's
+    // free area (ui/digit_pad.h); its keys are named in digitPadTable(). The
+    // window has no pad until this is called.
+    void showDigitPad();
 
     // Shows the window and gives the focus to the first control of the tab
     // order that is visible and enabled.
@@ -96,6 +107,8 @@ private:
     std::unique_ptr<QMainWindow> window_;
     std::unique_ptr<detail::Announcer> announcer_;          // the speaking labels say through it
     std::unique_ptr<detail::LanguageRests> languageRests_;  // once listened for
+    detail::DigitPad* digitPad_ = nullptr;                  // once shown; the client area owns it
+    std::function<QString(const QString&)> describedInPupilsLanguage_ = [](const QString& text) { return text; };
     // Every control, timer and menu item by its name in the tables, filled as
     // the window is built: one look-up instead of a walk through the children.
     std::unordered_map<std::string_view, QObject*> objects_;

@@ -8,10 +8,9 @@
 // place the pupil gives the window afterwards is kept.
 
 #include "window_driver.h"
+#include "x_server.h"
 
-#include <QElapsedTimer>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -19,6 +18,7 @@
 #include <memory>
 
 using addizione::testing::WindowDriver;
+namespace x_server = addizione::testing::x_server;
 
 namespace {
 
@@ -52,52 +52,7 @@ constexpr Manager managers[] = {
     {"i3", Fit::Same},
 };
 
-QString run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(waitMs);
-    return QString::fromLocal8Bit(process.readAllStandardOutput());
-}
-
-QString xwininfo(const QStringList& arguments) { return run(QStringLiteral("xwininfo"), arguments); }
-
-QString field(const QString& output, const QString& name, const QString& value = QStringLiteral("-?\\d+"))
-{
-    return QRegularExpression(QStringLiteral("%1:\\s+(%2)").arg(name, value)).match(output).captured(1);
-}
-
-// The geometry of the window manager's frame around the window 'id', as the X
-// server has it: the ancestor of the window that sits directly on the root
-// window, its own X border included (twm draws its border so).
-QRect frameFromTheServer(const QString& id)
-{
-    const QString hex = QStringLiteral("(0x[0-9a-f]+)");
-    QString frame = id;
-    for (int depth = 0; depth < 10; ++depth) {
-        const QString tree = xwininfo({QStringLiteral("-tree"), QStringLiteral("-id"), frame});
-        const QString parent = QRegularExpression(QStringLiteral("Parent window id: ") + hex).match(tree).captured(1);
-        const QString root = QRegularExpression(QStringLiteral("Root window id: ") + hex).match(tree).captured(1);
-        if (parent.isEmpty() || parent == root)
-            break;
-        frame = parent;
-    }
-    const QString info = xwininfo({QStringLiteral("-id"), frame});
-    const int border = field(info, QStringLiteral("Border width")).toInt();
-    return {field(info, QStringLiteral("Absolute upper-left X")).toInt(),
-            field(info, QStringLiteral("Absolute upper-left Y")).toInt(),
-            field(info, QStringLiteral("Width")).toInt() + 2 * border,
-            field(info, QStringLiteral("Height")).toInt() + 2 * border};
-}
-
-QString idOf(QWidget* window) { return QStringLiteral("0x") + QString::number(window->winId(), 16); }
-QRect frameFromTheServer(QWidget* window) { return frameFromTheServer(idOf(window)); }
-
-QString referenceId()
-{
-    return field(xwininfo({QStringLiteral("-name"), referenceTitle}), QStringLiteral("Window id"),
-                 QStringLiteral("0x[0-9a-f]+"));
-}
+QString referenceId() { return x_server::windowNamed(referenceTitle); }
 
 // The frame a plain X client gets that asks for the whole screen from its
 // top-left corner, once the manager has framed it and left it still.
@@ -114,7 +69,7 @@ QRect plainClientFrame(const QRect& screen)
         [&] {
             const QString id = referenceId();
             before = frame;
-            frame = id.isEmpty() ? QRect() : frameFromTheServer(id);
+            frame = id.isEmpty() ? QRect() : x_server::frame(id);
             return frame.isValid() && frame == before;
         },
         waitMs);
@@ -133,27 +88,6 @@ const Manager* sessionManager()
             return &manager;
     }
     return nullptr;
-}
-
-// The frame of the program's window, as the X server has it, once it has
-// stood still for a second: the window manager and the program have had
-// their say (an empty one if it never stands still).
-QRect settledFrame(QWidget* window)
-{
-    QRect frame = frameFromTheServer(window);
-    QElapsedTimer still;
-    still.start();
-    const bool settled = QTest::qWaitFor(
-        [&] {
-            const QRect now = frameFromTheServer(window);
-            if (now != frame) {
-                frame = now;
-                still.restart();
-            }
-            return still.elapsed() >= 1000;
-        },
-        3 * waitMs);
-    return settled ? frame : QRect();
 }
 
 // Qt's native window has the frame first hand; its widget keeps a copy.
@@ -212,7 +146,7 @@ private slots:
     {
         QWidget* window = driver->window();
         QTRY_VERIFY_WITH_TIMEOUT(framed(window), waitMs);
-        const QRect frame = settledFrame(window);
+        const QRect frame = x_server::settledFrame(window);
         qInfo("%s: the program's frame is %dx%d%+d%+d", manager->name, frame.width(), frame.height(), frame.x(),
               frame.y());
         QVERIFY(expected(frame));
@@ -229,7 +163,7 @@ private slots:
         QWidget* window = driver->window();
         QTRY_VERIFY_WITH_TIMEOUT(framed(window), waitMs);
         QTRY_COMPARE_WITH_TIMEOUT(frameOf(window), screen, waitMs);
-        QTRY_COMPARE_WITH_TIMEOUT(frameFromTheServer(window), screen, waitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(x_server::frame(window), screen, waitMs);
         QTRY_VERIFY_WITH_TIMEOUT(screen.contains(window->geometry()), waitMs);  // the widget's copy lags
     }
 
@@ -239,12 +173,12 @@ private slots:
     {
         QWidget* window = driver->window();
         QTRY_VERIFY_WITH_TIMEOUT(framed(window), waitMs);
-        const QRect frame = settledFrame(window);
+        const QRect frame = x_server::settledFrame(window);
         GeometryEvents events(window);
         // Watched for longer than the program waits for any answer; the first
         // move or resize ends the watch.
         QVERIFY(!QTest::qWaitFor([&] { return events.count > 0; }, 3000));
-        QCOMPARE(frameFromTheServer(window), frame);
+        QCOMPARE(x_server::frame(window), frame);
     }
 
     void aPlaceThePupilGivesIsKept()
@@ -254,11 +188,11 @@ private slots:
         QWidget* window = driver->window();
         QTRY_VERIFY_WITH_TIMEOUT(framed(window), waitMs);
         QTRY_VERIFY_WITH_TIMEOUT(expected(frameOf(window)), waitMs);
-        QVERIFY(settledFrame(window).isValid());  // a pupil's hand comes after the window has settled
+        QVERIFY(x_server::settledFrame(window).isValid());  // a pupil's hand comes after the window has settled
         const QRect moved(QPoint(100, 80), window->size() / 2);
         window->setGeometry(moved);
         QTRY_COMPARE_WITH_TIMEOUT(window->geometry(), moved, waitMs);
-        QVERIFY(settledFrame(window).isValid());  // the window manager has had its say
+        QVERIFY(x_server::settledFrame(window).isValid());  // the window manager has had its say
         QCOMPARE(window->geometry(), moved);
     }
 };

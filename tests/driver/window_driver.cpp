@@ -21,6 +21,7 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 namespace addizione::testing {
 
@@ -37,23 +38,36 @@ WindowDriver::WindowDriver(const CommandLine& commandLine, Activation activation
     form_.onSaidToThePupil(ui::tellAssistiveTechnology);
     if (voice_)
         voice_->listenTo(form_);
-    form_.start();
+    form_.start(commandLine.digitPad);
     if (activation == Activation::Awaited && !QTest::qWaitForWindowActive(window()))
         qFatal("the window did not become active");
     if (!QTest::qWaitForWindowExposed(window()))
         qFatal("the window was not shown");
 }
 
+QPoint WindowDriver::pointToHit(QWidget* control) const
+{
+    if (auto* option = qobject_cast<QRadioButton*>(control)) {
+        QStyleOptionButton style;
+        style.initFrom(option);
+        return option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &style, option).center();
+    }
+    return control->rect().center();
+}
+
 void WindowDriver::click(const QString& name)
 {
     QWidget* widget = find(name);
-    QPoint point = widget->rect().center();
-    if (auto* option = qobject_cast<QRadioButton*>(widget)) {
-        QStyleOptionButton style;
-        style.initFrom(option);
-        point = option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &style, option).center();
-    }
-    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, point);
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, pointToHit(widget));
+}
+
+void WindowDriver::tap(const QString& name, QPointingDevice* touchScreen)
+{
+    QWidget* widget = find(name);
+    QWindow* handle = window()->windowHandle();
+    const QPoint point = widget->mapTo(window(), pointToHit(widget));
+    QTest::touchEvent(handle, touchScreen).press(0, point, handle);
+    QTest::touchEvent(handle, touchScreen).release(0, point, handle);
 }
 
 void WindowDriver::clickMenu(const QString& name)

@@ -10,6 +10,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointingDevice>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
@@ -27,7 +28,8 @@ public:
     enum class Activation { Awaited, NotAwaited };
 
     // Puts the program together as app/main.cpp does, with the options of the
-    // given command line (reading aloud as --read-aloud asks), runs the
+    // given command line (reading aloud as --read-aloud asks, the digit pad
+    // as --digit-pad or --no-digit-pad or a touch screen has it), runs the
     // window's start-up and shows it, active.
     explicit WindowDriver(const CommandLine& commandLine = {}, Activation activation = Activation::Awaited);
     explicit WindowDriver(Activation activation) : WindowDriver(CommandLine{}, activation) {}
@@ -49,6 +51,10 @@ public:
     // button), or on a menu bar item.
     void click(const QString& name);
     void clickMenu(const QString& name);
+    // A finger's tap at the same place, through the window's QWindow with
+    // Qt's touch events on the given touch screen (QTest::createTouchDevice):
+    // Qt makes its own mouse events of it, as on a tablet.
+    void tap(const QString& name, QPointingDevice* touchScreen);
     // Keys to the focus widget, or to the window when no control has the focus.
     void type(const QString& keys);
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
@@ -90,6 +96,9 @@ public:
     static void dropOn(QLineEdit* box, const QString& text);
 
 private:
+    // Where click() and tap() hit the control, in its own coordinates.
+    QPoint pointToHit(QWidget* control) const;
+
     std::unique_ptr<read_aloud::Voice> voice_;  // outlives the window it listens to
     Form1 form_;
 };

@@ -2,10 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the built program into a staging folder, as `cmake --install` does
 # for a packager, and checks what a desktop finds there: a launcher that runs
-# the installed executable and names an installed icon, with a second action
-# that reads aloud, named in the five languages; metadata that points at that
-# launcher, and both accepted by the freedesktop validators; and the speech
-# plugin, which the installed program finds when it is to read aloud.
+# the installed executable and names an installed icon, with two more actions,
+# one that reads aloud and one that shows the digit pad, each named in the five
+# languages; metadata that points at that launcher, and both accepted by the
+# freedesktop validators; and the speech plugin, which the installed program
+# finds when it is to read aloud.
 # Usage: installed_files.sh BUILD_DIR APP_ID VERSION
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../session/session.sh"
@@ -49,13 +50,19 @@ key() {
 }
 [ "$(key Exec)" = addizione ] || fail "the launcher runs '$(key Exec)', not addizione"
 [ "$(key Icon)" = "$id" ] || fail "the launcher names icon '$(key Icon)', not $id"
-[ "$(key Actions)" = "read-aloud;" ] || fail "the launcher's actions are '$(key Actions)', not read-aloud;"
-action="Desktop Action read-aloud"
-[ "$(key Exec "$action")" = "addizione --read-aloud" ] ||
-  fail "the action Read aloud runs '$(key Exec "$action")', not addizione --read-aloud"
-[ "$(key Name "$action")" = "Read aloud" ] || fail "the action is named '$(key Name "$action")', not Read aloud"
-for language in it fr es pt; do
-  [ -n "$(key "Name[$language]" "$action")" ] || fail "the action Read aloud has no name in $language"
+[ "$(key Actions)" = "read-aloud;digit-pad;" ] ||
+  fail "the launcher's actions are '$(key Actions)', not read-aloud;digit-pad;"
+# Each action: its id, its name and the option it starts the program with.
+for action in "read-aloud:Read aloud" "digit-pad:Digit pad"; do
+  option=${action%%:*}
+  name=${action#*:}
+  group="Desktop Action $option"
+  [ "$(key Exec "$group")" = "addizione --$option" ] ||
+    fail "the action $name runs '$(key Exec "$group")', not addizione --$option"
+  [ "$(key Name "$group")" = "$name" ] || fail "the action is named '$(key Name "$group")', not $name"
+  for language in it fr es pt; do
+    [ -n "$(key "Name[$language]" "$group")" ] || fail "the action $name has no name in $language"
+  done
 done
 
 # The speech plugin, among the libraries, in a folder of the program's own;

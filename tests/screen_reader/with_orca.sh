@@ -15,7 +15,9 @@ session_xvfb
 session_bus
 session_accessibility_bus
 
-# Orca with its defaults, not a user's settings; no speech server to stall it.
+# Orca with its defaults, not a user's settings, in English whatever the
+# machine's locale (the test reads its role names); no speech server to stall
+# it.
 # Its debug file keeps what it would say (logged at the info level) but not the
 # finer tracing that --debug-file switches on, which slows Orca down tenfold.
 home="$SESSION_DIR/orca-home"
@@ -25,11 +27,11 @@ cat >"$home/data/orca/orca-customizations.py" <<'PYTHON'
 import orca.debug
 orca.debug.debugLevel = orca.debug.LEVEL_INFO
 PYTHON
-session_spawn orca env HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
+session_spawn orca env LC_ALL=C.UTF-8 LANGUAGE= HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
   orca --replace --disable speech --debug-file="$log"
+# Orca has registered its listeners before it starts the registry's loop:
+# whatever the program says from then on waits for Orca on its bus connection.
 session_wait 20 Orca grep -aq "ORCA: Starting registry" "$log"
-# Orca listens once it hears its first event: its own arrival on the desktop.
-session_wait 10 "Orca's first event" grep -aq "EVENT MANAGER: object:" "$log"
 
 status=0
 ADDIZIONE_ORCA_LOG="$log" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$@" || status=$?

@@ -5,8 +5,10 @@
 // computer's numbers within 20, the first digit of the sum typed), and in
 // Spanish with the range panel shown. Not a test: scripts/screenshots runs it.
 // With "dark-desktop" it renders the problem alone, for the picture of the
-// window on a desktop in a dark theme.
-// Usage: window_screenshots OUTPUT_FOLDER [NAME_SUFFIX [dark-desktop]]
+// window on a desktop in a dark theme; with "digit-pad", the window with its
+// pad of digit keys in the middle of a problem, the sum's first digit typed on
+// the pad.
+// Usage: window_screenshots OUTPUT_FOLDER [NAME_SUFFIX [dark-desktop|digit-pad]]
 
 #include "window_driver.h"
 
@@ -48,12 +50,23 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() < 2) {
-        QTextStream(stderr) << "usage: window_screenshots OUTPUT_FOLDER [NAME_SUFFIX [dark-desktop]]\n";
+        QTextStream(stderr) << "usage: window_screenshots OUTPUT_FOLDER [NAME_SUFFIX [dark-desktop|digit-pad]]\n";
         return 2;
     }
     const QDir folder(arguments.at(1));
     const QString suffix = arguments.value(2);
     const bool darkDesktop = arguments.value(3) == u"dark-desktop";
+
+    if (arguments.value(3) == u"digit-pad") {
+        WindowDriver driver({.digitPad = addizione::DigitPad::Shown});
+        driver.chooseLanguage(QStringLiteral("CmdEnglish"));
+        driver.click(QStringLiteral("computer"));
+        driver.click(QStringLiteral("Option3"));
+        const QString key =
+            firstKeyOfTheSum(driver.text(QStringLiteral("Text1")), driver.text(QStringLiteral("Text2")));
+        driver.click(QStringLiteral("digitKey") + key);
+        return save(driver, folder, QStringLiteral("digit-pad-window%1.png").arg(suffix)) ? 0 : 1;
+    }
 
     WindowDriver driver;
     if (!darkDesktop && !save(driver, folder, QStringLiteral("start-window%1.png").arg(suffix)))

@@ -3,13 +3,18 @@
 # Runs a program in a desktop session of its own (session.sh): an X server and
 # whatever else the options ask for; the program talks to it through Qt's xcb
 # platform. With --wayland the session's display is the Wayland compositor
-# weston instead, and the program talks to it through Qt's wayland platform.
+# weston instead, and the program talks to it through Qt's wayland platform;
+# with --sway it is the compositor sway, with a keyboard, and the program runs
+# as sway's user (session.sh, session_sway).
 # Every process of the session is ended when the program ends.
-# Usage: run_in_session.sh [--screen WIDTHxHEIGHT] [--window-manager NAME | --wayland]
+# Usage: run_in_session.sh [--screen WIDTHxHEIGHT | --monitors LAYOUT]
+#                          [--window-manager NAME | --wayland | --sway]
 #                          [--bus] [--accessibility-bus]
 #                          [--speech-dispatcher LANG,... [--at-espeak-ng-pace] [--speech-later]
 #                           | --no-speech-service | --frozen-speech-service]
 #                          [--] PROGRAM [ARGUMENTS...]
+#   --monitors splits the X screen into monitors side by side (session.sh,
+#   session_monitors: e.g. 1024x768,*1920x1080, '*' marks the primary).
 #   --accessibility-bus implies --bus. Without --window-manager the program's
 #   windows stand bare on the X screen. --speech-dispatcher starts the speech
 #   service with voices for the languages listed, saying into a file
@@ -20,16 +25,20 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 
 screen=1280x800
+monitors=
 window_manager=
 bus=
 accessibility=
 speech=
 wayland=
+run_as=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --screen) screen=$2; shift 2 ;;
+    --monitors) monitors=$2; screen=$(session_monitors_screen "$monitors"); shift 2 ;;
     --window-manager) window_manager=$2; shift 2 ;;
-    --wayland) wayland=1; shift ;;
+    --wayland) wayland=weston; shift ;;
+    --sway) wayland=sway; shift ;;
     --bus) bus=1; shift ;;
     --accessibility-bus) bus=1; accessibility=1; shift ;;
     --speech-dispatcher) speech=$2; shift 2 ;;
@@ -45,11 +54,16 @@ done
 [ $# -gt 0 ] || { echo "usage: run_in_session.sh [OPTIONS] [--] PROGRAM [ARGUMENTS...]" >&2; exit 2; }
 
 session_begin
-if [ -n "$wayland" ]; then
+if [ "$wayland" = weston ]; then
   session_weston "$screen"
+  platform=wayland
+elif [ "$wayland" = sway ]; then
+  session_sway "$screen"
+  run_as=("${SESSION_AS_USER[@]}")
   platform=wayland
 else
   session_xvfb "$screen"
+  [ -z "$monitors" ] || session_monitors "$monitors"
   platform=xcb
 fi
 # The bus comes before the window manager, which then finds it as on a desktop.
@@ -63,4 +77,10 @@ case "$speech" in
   *) IFS=, read -ra languages <<<"$speech"; session_speech_dispatcher "${languages[@]}" ;;
 esac
 
-QT_QPA_PLATFORM=$platform "$@"
+# A program the session's user cannot reach in the build tree runs from a copy.
+program=$1
+if [ ${#run_as[@]} -gt 0 ] && ! "${run_as[@]}" test -x "$program"; then
+  cp "$program" "$SESSION_DIR/user/" && program="$SESSION_DIR/user/${program##*/}"
+fi
+shift
+QT_QPA_PLATFORM=$platform "${run_as[@]}" "$program" "$@"

@@ -9,10 +9,16 @@
 #   source tests/session/session.sh
 #   session_begin                      # work folder, runtime folder, clean-up
 #   session_xvfb [WIDTHxHEIGHT]        # Xvfb on a free display (default 1280x800), DISPLAY set
+#   session_monitors LAYOUT            # its screen split into RandR monitors, side by side
+#                                      # (e.g. 1024x768,*1920x1080: '*' marks the primary)
+#   session_monitors_screen LAYOUT     # prints the screen such a layout needs, for session_xvfb
 #   session_window_manager NAME        # a window manager on that display (openbox, twm, ...:
 #                                      # see there), SESSION_WINDOW_MANAGER set
 #   session_weston [WIDTHxHEIGHT]      # the Wayland compositor weston instead (default 1280x800),
 #                                      # WAYLAND_DISPLAY set
+#   session_sway [WIDTHxHEIGHT]        # the Wayland compositor sway instead, with a keyboard
+#                                      # (wtype's), WAYLAND_DISPLAY set; SESSION_AS_USER runs a
+#                                      # program as the compositor's user
 #   session_bus                        # a session bus, DBUS_SESSION_BUS_ADDRESS set
 #   session_accessibility_bus          # at-spi2-core's bus on it, switched on
 #   session_speech_dispatcher [LANG...] # the speech service, saying into a file (default the five languages)
@@ -132,6 +138,45 @@ session_xvfb() {
   export DISPLAY
 }
 
+# Prints the size of the X screen that holds the monitors of LAYOUT:
+# WIDTHxHEIGHT each, left to right, their tops on the screen's top edge, '*'
+# in front of the primary one.
+session_monitors_screen() {
+  local width=0 height=0 monitor w h monitors
+  IFS=, read -ra monitors <<<"$1"
+  for monitor in "${monitors[@]}"; do
+    monitor=${monitor#\*}
+    w=${monitor%x*} h=${monitor#*x}
+    width=$((width + w))
+    [ "$h" -le "$height" ] || height=$h
+  done
+  echo "${width}x${height}"
+}
+
+session_has_monitors() { [ "$(xrandr --listmonitors | sed -n 's/^Monitors: //p')" = "$1" ]; }
+
+# Splits the X screen (as large as session_monitors_screen says) into the
+# monitors of LAYOUT, named monitor-1, monitor-2, ...: RandR monitors, as a
+# desktop has them with two screens on one graphics card; Qt and the window
+# managers take each for a screen. The first monitor claims the screen's one
+# output, so that the monitor the server makes of it goes; the sizes in mm
+# are those of 96 dots per inch.
+session_monitors() {
+  local x=0 n=0 monitor name w h output=screen monitors
+  IFS=, read -ra monitors <<<"$1"
+  for monitor in "${monitors[@]}"; do
+    n=$((n + 1))
+    name=monitor-$n
+    [ "${monitor#\*}" = "$monitor" ] || name="*$name"
+    monitor=${monitor#\*}
+    w=${monitor%x*} h=${monitor#*x}
+    xrandr --setmonitor "$name" "$w/$((w * 254 / 960))x$h/$((h * 254 / 960))+$x+0" "$output" >/dev/null || return 1
+    output=none
+    x=$((x + w))
+  done
+  session_wait 10 "the monitors" session_has_monitors "$n"
+}
+
 session_has_ewmh_manager() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
 
 # Whether the probe window of session_wait_framing stands in a frame of the
@@ -241,6 +286,52 @@ session_weston() {
   session_wait 10 weston test -S "$XDG_RUNTIME_DIR/addizione-wayland"
   export WAYLAND_DISPLAY=addizione-wayland
 }
+
+# The Wayland compositor sway (Debian's) on one headless output of
+# WIDTHxHEIGHT (default 1280x800), without Xwayland, and with a seat whose
+# keyboard is a virtual one: an idle wtype, kept running for the whole session,
+# so that the seat has a keyboard from start to end while each later run of
+# wtype, a keyboard that comes and goes, types its keys. sway refuses to run
+# as root: run by root, the session's compositor and programs run as the
+# unprivileged user nobody, with a runtime folder and a home of their own
+# (SESSION_AS_USER is the command that runs a program so; it is empty when
+# the session is not root's). SWAYSOCK is the compositor's control socket.
+session_sway() {
+  local output=${1:-1280x800}
+  local own="$SESSION_DIR/user"
+  SESSION_AS_USER=()
+  mkdir -m 0700 "$own" "$own/runtime" "$own/home"
+  printf 'xwayland disable\noutput * resolution %s\n' "$output" >"$own/sway.config"
+  if [ "$(id -u)" -eq 0 ]; then
+    chmod 0711 "$SESSION_DIR"
+    chown -R nobody:nogroup "$own"
+    SESSION_AS_USER=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+  fi
+  export XDG_RUNTIME_DIR="$own/runtime" HOME="$own/home"
+  session_spawn sway env WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 \
+    "${SESSION_AS_USER[@]}" sway --config "$own/sway.config"
+  session_wait 10 sway session_sway_sockets
+  session_sway_sockets
+  export WAYLAND_DISPLAY SWAYSOCK
+  session_spawn wtype-keyboard "${SESSION_AS_USER[@]}" sh -c 'tail -f /dev/null | wtype -'
+  session_wait 10 "wtype's keyboard" session_sway_has_keyboard
+}
+
+# Whether sway's sockets are there: WAYLAND_DISPLAY and SWAYSOCK set to them.
+session_sway_sockets() {
+  local socket
+  WAYLAND_DISPLAY= SWAYSOCK=
+  for socket in "$XDG_RUNTIME_DIR"/wayland-* "$XDG_RUNTIME_DIR"/sway-ipc.*.sock; do
+    [ -S "$socket" ] || continue
+    case "$socket" in
+      */wayland-*) WAYLAND_DISPLAY=${socket##*/} ;;
+      *) SWAYSOCK=$socket ;;
+    esac
+  done
+  [ -n "$WAYLAND_DISPLAY" ] && [ -n "$SWAYSOCK" ]
+}
+
+session_sway_has_keyboard() { swaymsg -t get_inputs | grep -q '"type": "keyboard"'; }
 
 session_bus() {
   local address_file="$SESSION_DIR/bus-address"

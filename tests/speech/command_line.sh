@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The program as a teacher starts it, in a session with no speech service
-# (run_in_session.sh --no-speech-service): --help names --read-aloud; with
-# --read-aloud the window opens and stays, and standard error says once why it
-# is silent, also where the program stands without its speech plugin; without
-# it, standard error stays empty; an unknown option is passed over with a word
-# on standard error, and the window opens as without it.
+# (run_in_session.sh --no-speech-service): --help names --read-aloud and the
+# digit pad's two options; with --read-aloud the window opens and stays, and
+# standard error says once why it is silent, also where the program stands
+# without its speech plugin; without it, standard error stays empty; an
+# unknown option is passed over with a word on standard error, and the window
+# opens as without it; --digit-pad goes with --read-aloud.
 # Usage: command_line.sh PROGRAM
 set -euo pipefail
 # For session_wait; the session itself is run_in_session.sh's.
@@ -15,7 +16,9 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 "$program" --help >"$SESSION_DIR/help.txt" || fail "--help ends with status $?"
-grep -q -- "--read-aloud" "$SESSION_DIR/help.txt" || fail "--help does not name --read-aloud: $(cat "$SESSION_DIR/help.txt")"
+for option in --read-aloud --digit-pad --no-digit-pad; do
+  grep -q -- "$option" "$SESSION_DIR/help.txt" || fail "--help does not name $option: $(cat "$SESSION_DIR/help.txt")"
+done
 
 window_shown() { xwininfo -root -tree | grep -q "ADDIZIONE"; }
 
@@ -57,6 +60,10 @@ grep -q "read-aloud-please.*ignored" "$SESSION_DIR/stderr.txt" \
 
 run_for_a_while "cannot read aloud" "$program" --read-aloud
 said_once "--read-aloud without a service" "speech service is not reachable"
+
+# The digit pad goes with reading aloud.
+run_for_a_while "cannot read aloud" "$program" --digit-pad --read-aloud
+said_once "--read-aloud with the digit pad" "no speech service"
 
 # A copy of the program with no speech plugin beside it.
 mkdir -p "$SESSION_DIR/alone/bin"

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// Private to ui/: the pad of digit keys, for fingers on a touch screen or a
+// whiteboard. Each key types its key into the number box that has the focus,
+// through the same key press as a keyboard's, so the box's key hook, its
+// change handler and every rule of the window apply as to a typed key; a key
+// never takes the focus, and with no number box focused it does nothing.
+
+#include <QRect>
+#include <QSize>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+namespace addizione::ui::detail {
+
+class PadKey;
+
+// Where the pad stands in a client area of the given size, and the side of its
+// square keys. Where the window leaves room right of the layout, a block of
+// three columns there, level with the first box, its keys grown with the room
+// up to twice the smallest; else the keys in one row along the bottom edge,
+// under the bottom row of buttons, where they hide the least.
+struct PadPlace {
+    QRect area;
+    int side = 0;
+    bool block = false;
+};
+PadPlace padPlace(QSize client);
+
+// Built only when shown: a child of the window's client area, in front of
+// every control, placed anew whenever the client area changes size.
+class DigitPad final : public QWidget {
+public:
+    explicit DigitPad(QWidget* client);
+
+    // Names the pad and the key that shows no caption for assistive
+    // technology, in the pupil's language.
+    void describe(const std::function<QString(const QString&)>& inPupilsLanguage);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void place();
+
+    QWidget* client_;
+    std::vector<PadKey*> keys_;
+};
+
+}  // namespace addizione::ui::detail
