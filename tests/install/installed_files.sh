@@ -74,7 +74,7 @@ QT_QPA_PLATFORM=offscreen "$stage/bin/addizione" --read-aloud 2>"$SESSION_DIR/st
 session_pids+=($!)
 session_wait 20 "the installed program's word on reading aloud" grep -q "cannot read aloud" "$SESSION_DIR/stderr.txt" ||
   fail "the installed program says nothing of reading aloud without a speech service"
-grep -q "no speech service" "$SESSION_DIR/stderr.txt" ||
+grep -q "speech service is not reachable" "$SESSION_DIR/stderr.txt" ||
   fail "the installed program did not reach its speech plugin: $(cat "$SESSION_DIR/stderr.txt")"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
   fail "the metadata does not point at $id.desktop"

@@ -63,7 +63,7 @@ said_once "--read-aloud without a service" "speech service is not reachable"
 
 # The digit pad goes with reading aloud.
 run_for_a_while "cannot read aloud" "$program" --digit-pad --read-aloud
-said_once "--read-aloud with the digit pad" "no speech service"
+said_once "--read-aloud with the digit pad" "speech service is not reachable"
 
 # A copy of the program with no speech plugin beside it.
 mkdir -p "$SESSION_DIR/alone/bin"
