@@ -6,23 +6,9 @@
 #include "speech/speaker.h"
 #include "speech/speaker_loader.h"
 
-#include <QObject>
-
 #include <algorithm>
 
 namespace addizione::read_aloud {
-
-namespace {
-
-// The labels that give the verdict on the pupil's sum: the praise, and the
-// message that says it is wrong (and later gives the sum that Execute shows).
-bool givesTheVerdict(const ui::SaidToThePupil& label)
-{
-    const QString name = label.label->objectName();
-    return name == u"messGiusto" || name == u"messaggio";
-}
-
-}  // namespace
 
 std::unique_ptr<Voice> Voice::load()
 {
@@ -41,7 +27,7 @@ Voice::~Voice() = default;
 void Voice::hear(std::span<const ui::SaidToThePupil> said)
 {
     std::vector<ui::SaidToThePupil> labels(said.begin(), said.end());
-    std::ranges::stable_partition(labels, givesTheVerdict);
+    std::ranges::stable_partition(labels, &ui::SaidToThePupil::verdict);
     speech::Turn turn;
     for (const ui::SaidToThePupil& label : labels) {
         turn.gone.push_back(label.label);
@@ -50,7 +36,7 @@ void Voice::hear(std::span<const ui::SaidToThePupil> said)
             continue;
         turn.texts.push_back(
             {lang::spokenText(label.language, label.text), QLocale::languageToCode(label.language), label.label});
-        turn.cutShort = turn.cutShort || givesTheVerdict(label);
+        turn.cutShort = turn.cutShort || label.verdict;
     }
     if (!labels.empty() && labels.front().language != language_) {
         language_ = labels.front().language;

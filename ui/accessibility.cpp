@@ -25,10 +25,8 @@ bool speaks(const QObject* object)
         return false;
     // The control table says which labels speak.
     const QByteArray name = label->objectName().toUtf8();
-    const auto rows = controlTable();
-    const auto row =
-        std::ranges::find(rows, std::string_view(name.constData(), std::size_t(name.size())), &ControlRow::name);
-    return row != rows.end() && row->speaks;
+    const ControlRow* row = controlRow(std::string_view(name.constData(), std::size_t(name.size())));
+    return row && row->speaks != Speaks::No;
 }
 
 // A label that speaks to the pupil is a notification: a screen reader says it

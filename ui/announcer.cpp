@@ -2,6 +2,8 @@
 
 #include "ui/announcer.h"
 
+#include "ui/control_table.h"
+
 #include <QLabel>
 #include <QMetaObject>
 
@@ -28,7 +30,10 @@ void Announcer::passOn()
         if (!label)
             continue;
         const bool shows = label->isVisible() && !label->text().trimmed().isEmpty();
-        said.push_back({label.data(), shows ? label->text() : QString(), language_});
+        const QByteArray name = label->objectName().toUtf8();
+        const ControlRow* row = controlRow(std::string_view(name.constData(), std::size_t(name.size())));
+        said.push_back(
+            {label.data(), shows ? label->text() : QString(), language_, row && row->speaks == Speaks::Verdict});
     }
     changed_.clear();
     for (const SaidListener& listener : listeners_)

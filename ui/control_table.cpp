@@ -19,7 +19,7 @@ constexpr Font noFont{};
 constexpr std::optional<Rgb> standard = std::nullopt;
 constexpr bool shown = true, hidden = false;
 constexpr bool enabled = true, disabled = false;
-constexpr bool speaks = true, silent = false;
+constexpr Speaks speaks = Speaks::Caption, verdict = Speaks::Verdict, silent = Speaks::No;
 
 using enum Kind;
 
@@ -69,10 +69,10 @@ constexpr std::array rows = std::to_array<ControlRow>({
     {"ora",           Label,           "",        8040, 480,  3255, 255,  " ",                 standard, standard, sansBold(9.75),    shown,  enabled,  "",                                  silent,  0},
     {"giorno",        Label,           "",        9480, 120,  2175, 255,  " ",                 standard, standard, sansBold(9.75),    shown,  enabled,  "",                                  silent,  0},
     {"Label5",        AutoSizeLabel,   "",        2280, 0,    75,   360,  "",                  0xFFC0C0, standard, sans(13.5),        hidden, enabled,  "",                                  speaks,  0},
-    {"messGiusto",    AutoSizeLabel,   "",        2640, 4200, 75,   360,  "",                  0xC0C000, standard, sans(13.5),        hidden, enabled,  "",                                  speaks,  0},
+    {"messGiusto",    AutoSizeLabel,   "",        2640, 4200, 75,   360,  "",                  0xC0C000, standard, sans(13.5),        hidden, enabled,  "",                                  verdict, 0},
     {"domande",       AutoSizeLabel,   "",        5880, 3720, 90,   300,  "",                  0xC0FFC0, standard, sansBold(12),      hidden, enabled,  "",                                  speaks,  0},
     {"errori",        AutoSizeLabel,   "",        4440, 3720, 60,   300,  "",                  0xC0FFC0, standard, sans(12),          hidden, enabled,  "",                                  speaks,  0},
-    {"messaggio",     AutoSizeLabel,   "",        2280, 4800, 435,  435,  "  ",                standard, 0xFF0000, sansBoldItalicUnderlined(18), hidden, enabled,  "",                                  speaks,  0},
+    {"messaggio",     AutoSizeLabel,   "",        2280, 4800, 435,  435,  "  ",                standard, 0xFF0000, sansBoldItalicUnderlined(18), hidden, enabled,  "",                                  verdict, 0},
     {"Label4",        Label,           "",        240,  120,  1815, 495,  "",                  0x00FF00, standard, sans(18),          hidden, enabled,  "",                                  silent,  0},
     {"risultato",     AutoSizeLabel,   "",        5640, 3120, 90,   300,  "",                  standard, standard, sansBold(12),      hidden, enabled,  "",                                  speaks,  0},
     {"secondoaddendo",AutoSizeLabel,   "",        5760, 2160, 60,   300,  "",                  standard, standard, sans(12),          shown,  enabled,  "",                                  speaks,  0},
@@ -111,6 +111,12 @@ constexpr std::array padKeys = std::to_array<PadKeyRow>({
 }  // namespace
 
 std::span<const ControlRow> controlTable() { return rows; }
+
+const ControlRow* controlRow(std::string_view name)
+{
+    const auto row = std::ranges::find(rows, name, &ControlRow::name);
+    return row != rows.end() ? &*row : nullptr;
+}
 std::span<const MenuRow> menuTable() { return menus; }
 std::span<const PadKeyRow> digitPadTable() { return padKeys; }
 std::vector<std::string_view> tabOrder()

@@ -55,6 +55,11 @@ struct Font {
 
 using Rgb = std::uint32_t;  // 0xRRGGBB
 
+// What a label says to the pupil beyond what it shows: nothing; each new
+// caption, and its coming into view or going out of it; or that as the verdict
+// on the pupil's sum, which a voice says before the rest of the same step.
+enum class Speaks : std::uint8_t { No, Caption, Verdict };
+
 struct ControlRow {
     std::string_view name;
     Kind kind;
@@ -71,8 +76,8 @@ struct ControlRow {
     // English, since before the first choice no language is known. UTF-8;
     // empty: Qt's own naming.
     std::string_view description;
-    bool speaks;  // a label that announces each new caption to the pupil
-    int tab;      // place in the Tab key's order, from 1; 0: not a tab stop
+    Speaks speaks;
+    int tab;  // place in the Tab key's order, from 1; 0: not a tab stop
     LanguageName chooses = {};
 };
 
@@ -99,6 +104,8 @@ struct PadKeyRow {
 };
 
 std::span<const ControlRow> controlTable();
+// The control of that name; null where the table has none.
+const ControlRow* controlRow(std::string_view name);
 std::span<const MenuRow> menuTable();
 // In the order of the keys along a single row, which the block lays out in
 // three columns.

@@ -31,6 +31,9 @@ struct SaidToThePupil {
     QString text;
     // The pupil's language; QLocale::AnyLanguage before the first choice.
     QLocale::Language language;
+    // The label gives the verdict on the pupil's sum (the praise, or the
+    // message that the sum is wrong), which a voice says first.
+    bool verdict = false;
 };
 
 // Called once after each handler that changed what the speaking labels say,

@@ -341,7 +341,7 @@ Frame Window::frame(std::string_view name) { return Frame(bind<QGroupBox>(name))
 Label Window::label(std::string_view name)
 {
     const ControlRow& row = rowNamed(name);
-    return {bind<QLabel>(name), row.kind == Kind::AutoSizeLabel, row.speaks ? announcer_.get() : nullptr};
+    return {bind<QLabel>(name), row.kind == Kind::AutoSizeLabel, row.speaks != Speaks::No ? announcer_.get() : nullptr};
 }
 TextBox Window::textBox(std::string_view name) { return TextBox(static_cast<detail::BoxEdit*>(bind<QLineEdit>(name))); }
 OptionButton Window::optionButton(std::string_view name) { return OptionButton(bind<QRadioButton>(name)); }
