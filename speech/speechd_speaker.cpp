@@ -7,6 +7,7 @@
 // so that the window never waits for speech.
 
 #include "speech/speaker.h"
+#include "speech/voice_choice.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -44,35 +45,6 @@ constexpr int endMs = 300;
 void sayWhySilent(const QString& why)
 {
     qWarning("%s: cannot read aloud: %s", qPrintable(QCoreApplication::applicationName()), qPrintable(why));
-}
-
-// The country whose speech the program's texts are written in, for each
-// language: its voice is the one to use where the system's country has none.
-QLocale::Territory homeCountry(QLocale::Language language)
-{
-    switch (language) {
-    case QLocale::English: return QLocale::UnitedKingdom;
-    case QLocale::Portuguese: return QLocale::Portugal;
-    case QLocale::French: return QLocale::France;
-    case QLocale::Spanish: return QLocale::Spain;
-    default: return QLocale(language).territory();
-    }
-}
-
-// How well a voice fits a country: its name names the country, as
-// espeak-ng's do in English, "Portuguese (Portugal)" (Qt reads that voice's
-// locale as Brazil's, and that of "English (Caribbean)" as the United
-// States'); or else Qt places its locale there.
-int fit(const QVoice& voice, QLocale::Territory country)
-{
-    QStringList names{QLocale::territoryToString(country)};
-    if (country == QLocale::UnitedKingdom)
-        names << QStringLiteral("Great Britain");
-    if (country == QLocale::UnitedStates)
-        names << QStringLiteral("America");
-    if (std::ranges::any_of(names, [&](const QString& name) { return voice.name().contains(u'(' + name); }))
-        return 2;
-    return voice.locale().territory() == country ? 1 : 0;
 }
 
 // Lives on the speech thread: owns the engine and hands it one text at a
@@ -242,9 +214,8 @@ private:
         return true;
     }
 
-    // Among the service's voices of the language, the one of the system's
-    // country where the language is spoken there, else of the language's home
-    // country, else the first.
+    // The voice that says the language (speech/voice_choice.h), among those
+    // the service offers for it.
     std::optional<QVoice> chooseVoice(QLocale::Language language)
     {
         QList<QVoice> voices;
@@ -254,16 +225,11 @@ private:
             engine_->setLocale(locale);
             voices += engine_->availableVoices();
         }
-        if (voices.isEmpty())
-            return std::nullopt;
-        for (const QLocale::Territory country : {QLocale::system().territory(), homeCountry(language)}) {
-            const auto best =
-                std::ranges::max_element(voices, std::less{}, [&](const QVoice& voice) { return fit(voice, country); });
-            // max_element gives the first of the best.
-            if (fit(*best, country) > 0)
-                return *best;
-        }
-        return voices.first();
+        std::vector<VoiceOffer> offers;
+        for (const QVoice& voice : voices)
+            offers.push_back({voice.name(), voice.locale()});
+        const std::optional<std::size_t> chosen = speech::chooseVoice(offers, language, QLocale::system().territory());
+        return chosen ? std::optional(voices[qsizetype(*chosen)]) : std::nullopt;
     }
 
     std::unique_ptr<QTextToSpeech> engine_;

@@ -58,7 +58,7 @@ const std::map<QString, Layer> layers = {
     {QStringLiteral("read_aloud"), {{QStringLiteral("ui"), QStringLiteral("lang"), QStringLiteral("speech")}, qtCore}},
     {QStringLiteral("app"), {{QStringLiteral("form"), QStringLiteral("read_aloud"), QStringLiteral("ui")}, qtWidgets}},
     {QStringLiteral("tests/logic"),
-     {{QStringLiteral("lang"), QStringLiteral("exercise")},
+     {{QStringLiteral("lang"), QStringLiteral("exercise"), QStringLiteral("speech")},
       QStringList{QStringLiteral("QtCore"), QStringLiteral("QtTest")}}},
     {QStringLiteral("tests"),
      {{QStringLiteral("form"), QStringLiteral("read_aloud"), QStringLiteral("ui"), QStringLiteral("speech"),
