@@ -24,8 +24,7 @@ bool speaks(const QObject* object)
     if (!label)
         return false;
     // The control table says which labels speak.
-    const QByteArray name = label->objectName().toUtf8();
-    const ControlRow* row = controlRow(std::string_view(name.constData(), std::size_t(name.size())));
+    const ControlRow* row = controlRow(*label);
     return row && row->speaks != Speaks::No;
 }
 

@@ -30,8 +30,7 @@ void Announcer::passOn()
         if (!label)
             continue;
         const bool shows = label->isVisible() && !label->text().trimmed().isEmpty();
-        const QByteArray name = label->objectName().toUtf8();
-        const ControlRow* row = controlRow(std::string_view(name.constData(), std::size_t(name.size())));
+        const ControlRow* row = controlRow(*label);
         said.push_back(
             {label.data(), shows ? label->text() : QString(), language_, row && row->speaks == Speaks::Verdict});
     }

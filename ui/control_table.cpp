@@ -2,6 +2,8 @@
 
 #include "ui/control_table.h"
 
+#include <QObject>
+
 #include <algorithm>
 #include <array>
 
@@ -116,6 +118,12 @@ const ControlRow* controlRow(std::string_view name)
 {
     const auto row = std::ranges::find(rows, name, &ControlRow::name);
     return row != rows.end() ? &*row : nullptr;
+}
+
+const ControlRow* controlRow(const QObject& control)
+{
+    const QByteArray name = control.objectName().toUtf8();
+    return controlRow(std::string_view(name.constData(), std::size_t(name.size())));
 }
 std::span<const MenuRow> menuTable() { return menus; }
 std::span<const PadKeyRow> digitPadTable() { return padKeys; }

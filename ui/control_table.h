@@ -104,8 +104,10 @@ struct PadKeyRow {
 };
 
 std::span<const ControlRow> controlTable();
-// The control of that name; null where the table has none.
+// The control of that name, or the row of the control built from it; null
+// where the table has none.
 const ControlRow* controlRow(std::string_view name);
+const ControlRow* controlRow(const QObject& control);
 std::span<const MenuRow> menuTable();
 // In the order of the keys along a single row, which the block lays out in
 // three columns.

@@ -14,6 +14,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <limits>
 
 namespace addizione::ui::detail {
 
@@ -38,10 +39,15 @@ QRect layoutExtent()
     return {extent.topLeft() / twipsPerPixel, extent.size() / twipsPerPixel};
 }
 
+// The top of the highest number box.
 int firstBoxTop()
 {
-    const auto rows = controlTable();
-    return std::ranges::find(rows, std::string_view("Text1"), &ControlRow::name)->top / twipsPerPixel;
+    Twips top = std::numeric_limits<Twips>::max();
+    for (const ControlRow& row : controlTable()) {
+        if (row.kind == Kind::TextBox)
+            top = std::min(top, row.top);
+    }
+    return top / twipsPerPixel;
 }
 
 // Types the key into the number box of this window that has the focus, as a

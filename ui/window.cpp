@@ -159,9 +159,8 @@ void writeCaption(QWidget& widget, const ControlRow& row)
 
 const ControlRow& rowNamed(std::string_view name)
 {
-    const auto rows = controlTable();
-    const auto row = std::ranges::find(rows, name, &ControlRow::name);
-    if (row == rows.end())
+    const ControlRow* row = controlRow(name);
+    if (!row)
         throw std::logic_error("no control named " + std::string(name));
     return *row;
 }

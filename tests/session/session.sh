@@ -450,15 +450,6 @@ session_speech_dispatcher_stop() {
   session_wait 10 "the end of speech-dispatcher" sh -c "! kill -0 $pid"
 }
 
-# Run rather than sourced: one of the two above.
-if [ "${BASH_SOURCE[0]}" = "$0" ]; then
-  case "${1:-}" in
-    start-speech-dispatcher) session_speech_dispatcher_start ;;
-    stop-speech-dispatcher) session_speech_dispatcher_stop ;;
-    *) echo "usage: session.sh start-speech-dispatcher|stop-speech-dispatcher" >&2; exit 2 ;;
-  esac
-fi
-
 # A speech service that has frozen: its socket takes every connection and
 # never answers on it. Each connection it takes adds a line to
 # SESSION_DIR/frozen-connections.
@@ -490,3 +481,12 @@ session_no_speech_service() {
   SPEECHD_ADDRESS="unix_socket:$SESSION_DIR/no-speech-service.sock"
   export XDG_CONFIG_HOME SPEECHD_ADDRESS
 }
+
+# Run rather than sourced: starts or stops the speech service, as the two functions above do.
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+  case "${1:-}" in
+    start-speech-dispatcher) session_speech_dispatcher_start ;;
+    stop-speech-dispatcher) session_speech_dispatcher_stop ;;
+    *) echo "usage: session.sh start-speech-dispatcher|stop-speech-dispatcher" >&2; exit 2 ;;
+  esac
+fi
