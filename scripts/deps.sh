@@ -18,8 +18,12 @@ addizione_packages=(
   # speech-dispatcher engine, the service, and espeak-ng's voices for it.
   qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin
   speech-dispatcher speech-dispatcher-audio-plugins speech-dispatcher-espeak-ng espeak-ng
-  python3
+  python3 locales
 )
+
+# The system locales some tests run under (LC_ALL=it_IT.UTF-8 and so on): the
+# speech service stops where its locale does not exist.
+addizione_locales=(it_IT en_US fr_FR)
 
 # Extra packages a script needs of its own may be named as arguments.
 addizione_install_missing() {
@@ -34,4 +38,16 @@ addizione_install_missing() {
   [ "$(id -u)" -eq 0 ] || sudo=(sudo)
   "${sudo[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# Generates those of the locales named that the machine lacks.
+addizione_generate_locales() {
+  local name
+  local sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  for name in "$@"; do
+    locale -a | grep -qix "$name.utf-\?8" && continue
+    echo "Generating the locale $name.UTF-8"
+    "${sudo[@]}" localedef -i "$name" -f UTF-8 "$name.UTF-8"
+  done
 }
