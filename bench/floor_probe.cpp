@@ -10,6 +10,7 @@
 
 #include "form/language_captions.h"
 #include "ui/control_table.h"
+#include "ui/face_family.h"
 #include "first_frame.h"
 
 #include <QApplication>
@@ -62,7 +63,7 @@ QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsiz
 
 QFont font(const addizione::ui::Font& row)
 {
-    QFont font(row.face == Face::Verdana ? QStringLiteral("DejaVu Sans") : QStringLiteral("Liberation Sans"));
+    QFont font(addizione::ui::detail::faceFamily(row.face));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(int(std::lround(row.points * 96.0 / 72.0)));
     font.setBold(row.bold);

@@ -3,6 +3,7 @@
 #include "ui/frame_placement.h"
 
 #include <QEvent>
+#include <QMargins>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
@@ -10,6 +11,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <optional>
 
 namespace addizione::ui::detail {
 
@@ -24,6 +26,20 @@ constexpr int settleMs = 250;
 constexpr int quietMs = 2000;
 
 const QString placementName = QStringLiteral("addizione-frame-placement");
+
+// The margins of the frame around a top-level window, where a frame is known:
+// Qt's widget keeps a copy that can lag behind its native window's.
+std::optional<QMargins> frameMargins(const QWidget& window)
+{
+    const QWindow* native = window.windowHandle();
+    if (!native)
+        return std::nullopt;
+    const QMargins margins = native->frameMargins();
+    const bool around = margins.left() >= 0 && margins.top() >= 0 && margins.right() >= 0 && margins.bottom() >= 0;
+    if (margins.isNull() || !around)
+        return std::nullopt;
+    return margins;
+}
 
 // What a window manager does with a request shows only in its answer, so each
 // request is judged by the frame it brought:
@@ -154,18 +170,6 @@ private:
 };
 
 }  // namespace
-
-std::optional<QMargins> frameMargins(const QWidget& window)
-{
-    const QWindow* native = window.windowHandle();
-    if (!native)
-        return std::nullopt;
-    const QMargins margins = native->frameMargins();
-    const bool around = margins.left() >= 0 && margins.top() >= 0 && margins.right() >= 0 && margins.bottom() >= 0;
-    if (margins.isNull() || !around)
-        return std::nullopt;
-    return margins;
-}
 
 void placeFrame(QWidget& window, QScreen& screen, const QRect& outer)
 {

@@ -5,6 +5,7 @@
 #include "ui/accessibility.h"
 #include "ui/announcer.h"
 #include "ui/digit_pad.h"
+#include "ui/face_family.h"
 #include "ui/frame_placement.h"
 #include "ui/language_rests.h"
 #include "ui/light_scheme.h"
@@ -44,15 +45,12 @@ QRect pixelRect(const ControlRow& row)
     return {pixels(row.left), pixels(row.top), pixels(row.width), pixels(row.height)};
 }
 
-// The layout was drawn for MS Sans Serif and Verdana at 96 dpi. Liberation Sans
-// has Arial's metrics, close to the proportions the boxes were sized for; sizes
-// are set in pixels so that the captions fit whatever dpi the screen reports.
-// One family and its style hint: where the family is missing, fontconfig's own
-// aliases and its sans-serif default stand in, and every further family of a
-// list would cost a fallback query at start-up.
+// The layout was drawn for MS Sans Serif and Verdana at 96 dpi, shown here in
+// the family that stands for each on this system (ui/face_family.h). Sizes are
+// set in pixels so that the captions fit whatever dpi the screen reports.
 QFont fontFor(const Font& font)
 {
-    QFont qfont(font.face == Face::Verdana ? QStringLiteral("DejaVu Sans") : QStringLiteral("Liberation Sans"));
+    QFont qfont(detail::faceFamily(font.face));
     qfont.setStyleHint(QFont::SansSerif);
     qfont.setPixelSize(int(std::lround(font.points * 96.0 / 72.0)));
     qfont.setBold(font.bold);
