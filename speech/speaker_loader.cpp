@@ -10,6 +10,10 @@ namespace addizione::speech {
 
 std::unique_ptr<Speaker> loadSpeaker()
 {
+#ifndef ADDIZIONE_SPEECH_PLUGIN
+    qWarning("%s: cannot read aloud: this build has no speech plugin", qPrintable(QCoreApplication::applicationName()));
+    return nullptr;
+#else
     // The plugin's path from the program's folder, as installed.
     const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(ADDIZIONE_SPEECH_PLUGIN));
     QPluginLoader loader(path);
@@ -22,6 +26,7 @@ std::unique_ptr<Speaker> loadSpeaker()
     qWarning("%s: cannot read aloud: the speech plugin did not load: %s",
              qPrintable(QCoreApplication::applicationName()), qPrintable(loader.errorString()));
     return nullptr;
+#endif
 }
 
 }  // namespace addizione::speech
