@@ -1,10 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The Debian package: `cpack --config build/CPackConfig.cmake` writes
-# addizione_<version>_<arch>.deb, installed under /usr.
-set(CPACK_GENERATOR DEB)
+# The packages: on Linux the Debian package, on Windows an installer and a zip
+# (cmake/windows/Packaging.cmake).
 set(CPACK_PACKAGE_NAME addizione)
-set(CPACK_PACKAGE_VENDOR "Addizione developers")
+set(CPACK_PACKAGE_VENDOR "${ADDIZIONE_VENDOR}")
 set(CPACK_PACKAGE_CONTACT "Addizione developers <maintainers@addizione.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_DESCRIPTION
@@ -12,9 +11,17 @@ set(CPACK_PACKAGE_DESCRIPTION
 languages: they type two addends or let the computer draw them, then type the
 sum from the units column leftwards, as on paper.")
 set(CPACK_STRIP_FILES ON)
-# GPL-3.0-or-later: data/copyright goes to /usr/share/doc/addizione/copyright.
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+if(WIN32)
+  include(cmake/windows/Packaging.cmake)
+  include(CPack)
+  return()
+endif()
 
+# The Debian package: `cpack --config build/CPackConfig.cmake` writes
+# addizione_<version>_<arch>.deb, installed under /usr. GPL-3.0-or-later:
+# data/copyright goes to /usr/share/doc/addizione/copyright.
+set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 # The Qt libraries come from dpkg-shlibdeps; the platform plugins that open a

@@ -1,0 +1,43 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The program on Windows is one folder: the executable, beside it every DLL it
+# loads that Windows does not have (Qt's, MinGW's C++ runtime), Qt's platform
+# plugin where Qt looks for it (platforms/), and the licences. The window draws
+# in the Fusion style, which is part of Qt Widgets: no style plugin is needed.
+# Nothing is installed that the program does not load.
+install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets> DESTINATION .)
+install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
+
+# The compiler's own runtime, where the compiler finds it. The folders of all
+# these DLLs are where the tests find them too (tests/windows/run_in_wine.sh).
+set(ADDIZIONE_WINDOWS_DLL_DIRS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS})
+foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+                  OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  if(NOT IS_ABSOLUTE "${path}" OR NOT EXISTS "${path}")
+    message(FATAL_ERROR "${CMAKE_CXX_COMPILER} does not find ${dll}")
+  endif()
+  install(FILES ${path} DESTINATION .)
+  get_filename_component(dir ${path} DIRECTORY)
+  list(APPEND ADDIZIONE_WINDOWS_DLL_DIRS ${dir})
+endforeach()
+list(REMOVE_DUPLICATES ADDIZIONE_WINDOWS_DLL_DIRS)
+
+# The program's licence, GPL-3.0-or-later; Qt's, the LGPL version 3, which
+# builds on the GPL's text; and what the folder holds, under which licence,
+# and where the sources are (data/windows/NOTICE.txt.in).
+set(lgpl /usr/share/common-licenses/LGPL-3)
+if(NOT EXISTS ${lgpl})
+  message(FATAL_ERROR "${lgpl} (Debian's base-files) is missing: Qt's licence goes with the package")
+endif()
+# The Debian source package Qt was built from, as scripts/windows records it
+# beside Qt.
+set(ADDIZIONE_QT_SOURCE "Qt's qtbase ${Qt6_VERSION} source")
+if(EXISTS ${QT6_INSTALL_PREFIX}/source-package.txt)
+  file(STRINGS ${QT6_INSTALL_PREFIX}/source-package.txt ADDIZIONE_QT_SOURCE LIMIT_COUNT 1)
+endif()
+configure_file(${PROJECT_SOURCE_DIR}/data/windows/NOTICE.txt.in NOTICE.txt @ONLY NEWLINE_STYLE CRLF)
+configure_file(${PROJECT_SOURCE_DIR}/LICENSE COPYING.txt COPYONLY)
+configure_file(${lgpl} COPYING.LESSER.txt COPYONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/NOTICE.txt ${CMAKE_CURRENT_BINARY_DIR}/COPYING.txt
+              ${CMAKE_CURRENT_BINARY_DIR}/COPYING.LESSER.txt DESTINATION .)

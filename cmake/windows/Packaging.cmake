@@ -1,0 +1,30 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The Windows packages, both of the folder cmake/windows/Deploy.cmake installs:
+# addizione-VERSION-win64-setup.exe, an installer (NSIS, from the template in
+# nsis/), and addizione-VERSION-win64.zip, whose one folder runs wherever it is
+# unpacked, with nothing installed.
+set(CPACK_GENERATOR NSIS ZIP)
+set(CPACK_PACKAGE_FILE_NAME ${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-win64)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/package_file_name.cmake)
+set(CPACK_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR}/nsis)
+
+# The Start-menu entries are named as the desktop file names the program and
+# its digit pad's action.
+file(READ ${PROJECT_SOURCE_DIR}/data/${ADDIZIONE_APP_ID}.desktop desktop_entry)
+string(REGEX MATCH "\nName=([^\n]*)" _ "${desktop_entry}")
+set(program_name ${CMAKE_MATCH_1})
+string(REGEX MATCH "\\[Desktop Action digit-pad\\][^[]*\nName=([^\n]*)" _ "${desktop_entry}")
+set(digit_pad_name ${CMAKE_MATCH_1})
+if(NOT program_name OR NOT digit_pad_name)
+  message(FATAL_ERROR "data/${ADDIZIONE_APP_ID}.desktop: no Name for the program or its digit pad")
+endif()
+
+set(CPACK_PACKAGE_INSTALL_DIRECTORY ${program_name})
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY ${program_name})
+set(CPACK_NSIS_PACKAGE_NAME ${program_name})
+set(CPACK_NSIS_DISPLAY_NAME ${program_name})
+set(CPACK_NSIS_MUI_ICON ${ADDIZIONE_ICO})
+set(CPACK_ADDIZIONE_PROGRAM addizione.exe)
+set(CPACK_ADDIZIONE_START_ENTRY ${program_name})
+set(CPACK_ADDIZIONE_DIGIT_PAD_ENTRY "${program_name} (${digit_pad_name})")
