@@ -21,6 +21,15 @@ addizione_packages=(
   python3 locales
 )
 
+# What scripts/windows needs besides: the MinGW-w64 cross-compiler (POSIX
+# threads), the host's Qt tools for building Qt, Ninja, Wine with its own
+# fonts, NSIS for the installer, zip, and what its tests read the screen with.
+addizione_windows_packages=(
+  g++-mingw-w64-x86-64-posix qt6-base-dev-tools ninja-build dpkg-dev
+  wine wine64 fonts-wine nsis zip unzip
+  imagemagick tesseract-ocr tesseract-ocr-eng
+)
+
 # The system locales some tests run under (LC_ALL=it_IT.UTF-8 and so on): the
 # speech service stops where its locale does not exist.
 addizione_locales=(it_IT en_US fr_FR)
@@ -50,4 +59,20 @@ addizione_generate_locales() {
     echo "Generating the locale $name.UTF-8"
     "${sudo[@]}" localedef -i "$name" -f UTF-8 "$name.UTF-8"
   done
+}
+
+# Lets apt-get fetch Debian's source packages (scripts/windows builds Qt from
+# one): a deb-src entry beside each deb entry of the machine's own sources.
+addizione_enable_debian_sources() {
+  apt-get source --print-uris qt6-base >/dev/null 2>&1 && return 0
+  local sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  local list=/etc/apt/sources.list.d/addizione-deb-src
+  if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+    sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources | "${sudo[@]}" tee "$list.sources" >/dev/null
+  fi
+  if [ -f /etc/apt/sources.list ] && grep -q '^deb ' /etc/apt/sources.list; then
+    sed -n 's/^deb /deb-src /p' /etc/apt/sources.list | "${sudo[@]}" tee "$list.list" >/dev/null
+  fi
+  "${sudo[@]}" apt-get update -qq
 }

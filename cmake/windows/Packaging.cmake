@@ -5,7 +5,8 @@
 # nsis/), and addizione-VERSION-win64.zip, whose one folder runs wherever it is
 # unpacked, with nothing installed.
 set(CPACK_GENERATOR NSIS ZIP)
-set(CPACK_PACKAGE_FILE_NAME ${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-win64)
+set(ADDIZIONE_WINDOWS_PACKAGE ${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-win64)
+set(CPACK_PACKAGE_FILE_NAME ${ADDIZIONE_WINDOWS_PACKAGE})
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/package_file_name.cmake)
 set(CPACK_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR}/nsis)
 

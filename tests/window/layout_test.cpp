@@ -222,7 +222,9 @@ private slots:
     {
         QCOMPARE(driver->caption(QStringLiteral("ora")), QStringLiteral(" "));
         QTRY_VERIFY_WITH_TIMEOUT(driver->caption(QStringLiteral("ora")) != QLatin1String(" "), 2500);
-        QVERIFY(QRegularExpression(QStringLiteral("^\\d{1,2}:\\d{2}:\\d{2}$"))
+        // Windows has no C locale: its nearest, United States English, adds
+        // the time of day's designator to the same digits.
+        QVERIFY(QRegularExpression(QStringLiteral("^\\d{1,2}:\\d{2}:\\d{2}( [AP]M)?$"))
                     .match(driver->caption(QStringLiteral("ora")))
                     .hasMatch());
     }

@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Windows installer as a school's IT runs it, under Wine on a desktop of
+# its own: a silent install (/S) into a fresh Wine prefix, for the current user
+# or for all users; the folder holds the program and all it loads; the two
+# Start-menu entries and the uninstall entry are there; the program, started
+# from its Start-menu entry, shows the language panel, and a whole problem is
+# worked in each mode with real clicks and keys, read back from the screen; ESCI
+# ends it; the silent uninstall leaves the prefix's files and its programs'
+# registry keys as they were before.
+# Usage: installer_test.sh BUILD_DIR PACKAGE START_ENTRY DIGIT_PAD_ENTRY current-user|all-users
+#   PACKAGE is the packages' name without its ending (addizione-1.0.0-win64).
+set -euo pipefail
+build=$1 package=$2 start_entry=$3 digit_pad_entry=$4 mode=$5
+source "$(dirname "$0")/wine_desktop.sh"
+installer=$build/$package-setup.exe
+[ -f "$installer" ] || { echo "FAIL: no $installer (scripts/windows makes it with cpack)"; exit 1; }
+
+wine_desktop_begin
+drive=$WINEPREFIX/drive_c
+user=$(id -un)  # Wine's user is the Linux one
+case "$mode" in
+  current-user)
+    option=/CurrentUser
+    folder=$drive/users/$user/AppData/Local/Programs/Addizione
+    menu=$drive/users/$user/AppData/Roaming/Microsoft/Windows/Start\ Menu/Programs
+    root=HKCU ;;
+  all-users)
+    option=/AllUsers
+    folder=$drive/Program\ Files/Addizione
+    menu=$drive/ProgramData/Microsoft/Windows/Start\ Menu/Programs
+    root=HKLM ;;
+  *) echo "installer_test.sh: unknown mode $mode" >&2; exit 2 ;;
+esac
+key="$root\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Addizione"
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# What the prefix holds, less what Wine itself changes as programs come and go:
+# the temporary folders, and the registry's own files.
+prefix_files() {
+  (cd "$drive" && find . -path ./windows/temp -prune -o -path "./users/$user/AppData/Local/Temp" -prune \
+     -o -path './users/*/Temp' -prune -o -print | sort)
+}
+software_keys() {
+  local hive
+  for hive in HKCU HKLM; do
+    wine reg query "$hive\\Software" 2>/dev/null | tr -d '\r' | grep -i '^HKEY' || true
+    wine reg query "$hive\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall" 2>/dev/null | tr -d '\r' |
+      grep -i '^HKEY' || true
+  done
+}
+prefix_files >"$SESSION_DIR/files-before"
+software_keys >"$SESSION_DIR/keys-before"
+
+echo "installing silently, $option"
+wine "$installer" /S "$option"
+wineserver --wait
+
+expected=(COPYING.LESSER.txt COPYING.txt NOTICE.txt Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Uninstall.exe addizione.exe
+          libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll platforms platforms/qwindows.dll)
+if [ -d "$folder" ]; then
+  installed=$(cd "$folder" && find . -mindepth 1 | sed 's|^\./||' | sort)
+  [ "$installed" = "$(printf '%s\n' "${expected[@]}" | sort)" ] ||
+    fail "the program's folder holds other files than the program's: $(tr '\n' ' ' <<<"$installed")"
+else
+  fail "nothing installed in $folder"
+fi
+for entry in "$start_entry" "$digit_pad_entry"; do
+  [ -f "$menu/$entry.lnk" ] || fail "no Start-menu entry \"$entry\" in $menu"
+done
+location=$(wine reg query "$key" /v InstallLocation 2>/dev/null | tr -d '\r' | awk -F'REG_SZ' '/InstallLocation/ {print $2}' | sed 's/^ *//')
+[ -n "$location" ] || fail "no uninstall entry $key"
+wine reg query "$key" /v QuietUninstallString >/dev/null 2>&1 || fail "the uninstall entry has no QuietUninstallString"
+[ "$failures" -eq 0 ] || exit "$failures"
+
+echo "starting the program from its Start-menu entry"
+wine start /unix "$menu/$start_entry.lnk"
+if wine_desktop_wait Italiano 90 && wine_desktop_wait Portuguese 5; then
+  wine_desktop_shot "windows-$mode-language-panel"
+  wine_desktop_pupil_problem || fail "the pupil's problem"
+  wine_desktop_shot "windows-$mode-pupil-problem"
+  wine_desktop_computer_problem || fail "the computer's problem"
+  wine_desktop_shot "windows-$mode-computer-problem"
+  wine_desktop_click ESCI || fail "no ESCI to click"
+else
+  fail "the language panel did not show"
+fi
+for _ in $(seq 100); do
+  pgrep -f 'addizione\.exe' >/dev/null || break
+  sleep 0.1
+done
+if pgrep -f 'addizione\.exe' >/dev/null; then
+  fail "ESCI did not end the program within 10 s"
+  wineserver --kill
+fi
+
+echo "uninstalling silently"
+wine "$folder/Uninstall.exe" /S
+# The uninstaller runs on from a copy of itself in the temporary folder.
+wineserver --wait
+[ -e "$folder" ] && fail "the uninstaller left $folder: $(find "$folder" | tr '\n' ' ')"
+for entry in "$start_entry" "$digit_pad_entry"; do
+  [ -e "$menu/$entry.lnk" ] && fail "the uninstaller left the Start-menu entry \"$entry\""
+done
+wine reg query "$key" >/dev/null 2>&1 && fail "the uninstaller left $key"
+prefix_files >"$SESSION_DIR/files-after"
+software_keys >"$SESSION_DIR/keys-after"
+diff "$SESSION_DIR/files-before" "$SESSION_DIR/files-after" || fail "the prefix's files differ after the uninstall"
+diff "$SESSION_DIR/keys-before" "$SESSION_DIR/keys-after" || fail "the programs' registry keys differ after the uninstall"
+
+[ "$failures" -eq 0 ] && echo "$(basename "$installer") ($mode): all checks passed"
+exit "$failures"

@@ -1,0 +1,115 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Sourced by the tests of the Windows packages: a desktop session of their own
+# (tests/session/session.sh: Xvfb, every process ended at the end), a fresh
+# Wine prefix in it, and what a pupil does there: clicks found by their
+# captions, keys typed through the X server (xdotool), and what the screen
+# shows read back by OCR (screen.py).
+#
+#   wine_desktop_begin              session, Xvfb at 1280x800, a fresh prefix: WINEPREFIX
+#   wine_desktop_wait PHRASE [S]    waits until PHRASE is on the screen
+#   wine_desktop_click PHRASE       a click in the middle of PHRASE on the screen
+#   wine_desktop_type TEXT          TEXT typed, a key at a time
+#   wine_desktop_numbers            the numbers in the number boxes, top to bottom
+#   wine_desktop_shot NAME          the screen into the artifacts folder, as NAME.png
+#   wine_desktop_pupil_problem      a whole problem in the pupil's mode, in English
+#   wine_desktop_computer_problem   a whole problem in the computer's mode
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/../session/session.sh"
+
+wine_desktop_begin() {
+  session_begin
+  session_xvfb 1280x800
+  export WINEPREFIX=$SESSION_DIR/wine WINEDEBUG=-all
+  # Wine writes no menu entries nor file associations of its own into the
+  # Linux desktop, and asks for no .NET or Gecko.
+  export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree,mshtml="
+  bash "$here/wine_prefix.sh" "$WINEPREFIX"
+  SESSION_LOGS+=("$SESSION_DIR/screen.log")
+}
+
+wine_desktop_wait() {
+  python3 "$here/screen.py" wait "$1" "${2:-60}"
+}
+
+wine_desktop_click() {
+  local place
+  place=$(python3 "$here/screen.py" find "$1") || { echo "FAIL: no \"$1\" on the screen to click" >&2; return 1; }
+  # shellcheck disable=SC2086 # "X Y"
+  xdotool mousemove $place click 1
+}
+
+wine_desktop_type() {
+  local key
+  for key in $(grep -o . <<<"$1"); do
+    xdotool key "$key"
+    sleep 0.2
+  done
+}
+
+# The boxes' digits stand 24 points high: taller than every other caption.
+wine_desktop_numbers() {
+  python3 "$here/screen.py" numbers 18
+}
+
+wine_desktop_shot() {
+  local folder=${ADDIZIONE_ARTIFACTS:-$SESSION_DIR}
+  mkdir -p "$folder"
+  python3 "$here/screen.py" shot "$folder/$1.png"
+  echo "the screen: $folder/$1.png"
+}
+
+# The keys of the sum of FIRST and SECOND, written from the units column
+# leftwards: each digit in front of those typed, but where the sum, less one,
+# has more digits than the longer addend, its leftmost two in their usual order.
+wine_desktop_sum_keys() {
+  local first=$1 second=$2
+  local sum=$((first + second))
+  local longer=$((${#first} > ${#second} ? ${#first} : ${#second}))
+  local lead=0 keys="" i
+  local less=$((sum - 1))
+  [ ${#less} -gt "$longer" ] && lead=2
+  for ((i = ${#sum} - 1; i >= lead; i--)); do keys+=${sum:i:1}; done
+  [ "$lead" -eq 2 ] && keys+=${sum:0:2}
+  echo "$keys"
+}
+
+# English from the language panel; the pupil's own numbers, 12 and 5, each
+# box left with Tab; the sum 17 typed 7, 1; Check; the praise with the sum.
+wine_desktop_pupil_problem() {
+  wine_desktop_click English || return 1
+  wine_desktop_wait "I choose" 20 || return 1
+  wine_desktop_click "choose" || return 1
+  sleep 0.5
+  wine_desktop_type 12
+  xdotool key Tab
+  wine_desktop_type 5
+  xdotool key Tab
+  wine_desktop_type "$(wine_desktop_sum_keys 12 5)"
+  wine_desktop_wait "Write the result" 10 || true
+  wine_desktop_click Check || return 1
+  wine_desktop_wait "The operation was right: 12+5=17" 20 || return 1
+  wine_desktop_wait "Questions 1" 10
+}
+
+# Clean up; the computer's numbers within 10, read from the boxes; their sum
+# typed by the column rule; Check; the praise with that sum.
+wine_desktop_computer_problem() {
+  wine_desktop_click "Clean up" || return 1
+  wine_desktop_click "chooses" || return 1
+  wine_desktop_wait "Within 10" 20 || return 1
+  wine_desktop_click "Within 10" || return 1
+  wine_desktop_wait "Write the result" 20 || return 1
+  local numbers
+  mapfile -t numbers < <(wine_desktop_numbers)
+  if [ ${#numbers[@]} -ne 2 ]; then
+    echo "FAIL: the two numbers are not read from the boxes: ${numbers[*]}" >&2
+    python3 "$here/screen.py" text >&2
+    return 1
+  fi
+  local first=${numbers[0]} second=${numbers[1]}
+  echo "the computer's numbers: $first and $second"
+  wine_desktop_type "$(wine_desktop_sum_keys "$first" "$second")"
+  wine_desktop_click Check || return 1
+  wine_desktop_wait "The operation was right: $first+$second=$((first + second))" 20 || return 1
+  wine_desktop_wait "Questions 2" 10
+}

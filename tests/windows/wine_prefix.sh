@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Makes a fresh Wine prefix for the Windows tests: a 64-bit Windows, Wine's
+# own window frames (no window manager needed), and the layout's faces, which
+# Wine lacks, stood in for by Liberation Sans and DejaVu Sans as Windows
+# stands a missing face in: by its font substitutes.
+# Usage: wine_prefix.sh PREFIX (removed first, if it exists)
+set -euo pipefail
+prefix=$(realpath -m "$1")  # Wine takes an absolute path only
+rm -rf "$prefix"
+export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+wineboot --init >/dev/null 2>&1
+wineserver --wait
+
+# Qt finds the faces of the prefix's own Fonts folder.
+fonts=$prefix/drive_c/windows/Fonts
+for face in LiberationSans-Regular LiberationSans-Bold LiberationSans-Italic LiberationSans-BoldItalic \
+            DejaVuSans DejaVuSans-Bold; do
+  file=$(fc-list --format '%{file}\n' | grep "/$face\.ttf$" || true)
+  [ -n "$file" ] || { echo "wine_prefix.sh: no $face.ttf" >&2; exit 1; }
+  cp "${file%%$'\n'*}" "$fonts/"
+done
+# Wine's replacements make each stand-in a face of the missing name, which Qt
+# lists among the system's faces (Windows' own font substitutes only steer the
+# system's font mapper, not Qt's list).
+replacements='HKCU\Software\Wine\Fonts\Replacements'
+wine reg add "$replacements" /v "Microsoft Sans Serif" /d "Liberation Sans" /f >/dev/null
+wine reg add "$replacements" /v "Verdana" /d "DejaVu Sans" /f >/dev/null
+# Unmanaged: Wine draws and places the frames itself, as Windows does.
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null
+wineserver --wait

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Windows zip, as a teacher uses it from a USB stick: unpacked into a fresh
+# folder, its one folder holds the program and all it loads, and the program
+# started from there under Wine, with nothing installed, shows the language
+# panel; ESCI ends it.
+# Usage: zip_test.sh BUILD_DIR PACKAGE   (PACKAGE: addizione-1.0.0-win64)
+set -euo pipefail
+build=$1 package=$2
+source "$(dirname "$0")/wine_desktop.sh"
+zip=$build/$package.zip
+[ -f "$zip" ] || { echo "FAIL: no $zip (scripts/windows makes it with cpack)"; exit 1; }
+
+wine_desktop_begin
+stick=$SESSION_DIR/stick
+mkdir "$stick"
+unzip -q "$zip" -d "$stick"
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+unpacked=$(cd "$stick" && find . -mindepth 1 | sed 's|^\./||' | sort)
+expected=$(printf "$package/%s\n" COPYING.LESSER.txt COPYING.txt NOTICE.txt Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll \
+  addizione.exe libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll platforms platforms/qwindows.dll | sort)
+[ "$unpacked" = "$(printf '%s\n' "$package" "$expected" | sort)" ] ||
+  fail "the zip holds other files than the program's: $(tr '\n' ' ' <<<"$unpacked")"
+
+(cd "$stick/$package" && wine addizione.exe >"$SESSION_DIR/program.log" 2>&1 &)
+SESSION_LOGS+=("$SESSION_DIR/program.log")
+if wine_desktop_wait Italiano 90 && wine_desktop_wait Portuguese 5; then
+  wine_desktop_shot windows-zip-language-panel
+  wine_desktop_click ESCI || fail "no ESCI to click"
+  for _ in $(seq 100); do
+    pgrep -f 'addizione\.exe' >/dev/null || break
+    sleep 0.1
+  done
+  pgrep -f 'addizione\.exe' >/dev/null && fail "ESCI did not end the program within 10 s"
+  wineserver --kill
+else
+  fail "the language panel did not show"
+  session_print_logs
+fi
+
+[ "$failures" -eq 0 ] && echo "$(basename "$zip"): all checks passed"
+exit "$failures"
