@@ -23,6 +23,8 @@ constexpr bool shown = true, hidden = false;
 constexpr bool enabled = true, disabled = false;
 constexpr Speaks speaks = Speaks::Caption, verdict = Speaks::Verdict, silent = Speaks::No;
 
+constexpr Writing fromTheUnits = Writing::FromTheUnits;
+
 using enum Kind;
 
 // clang-format off
@@ -51,7 +53,7 @@ constexpr std::array rows = std::to_array<ControlRow>({
     {"esegui",        StandardButton,  "",        3360, 6600, 3615, 495,  " ",                 standard, standard, sansBold(13.5),    shown,  enabled,  "Execute",                           silent,  6},
     {"controlla",     StandardButton,  "",        1800, 6600, 1575, 495,  " ",                 standard, standard, sans(13.5),        shown,  enabled,  "Check",                             silent,  5},
     {"pulisci",       StandardButton,  "",        240,  6600, 1575, 495,  "",                  standard, standard, sans(13.5),        shown,  enabled,  "Clean",                             silent,  4},
-    {"Text3",         TextBox,         "",        2520, 3000, 1935, 675,  " ",                 standard, 0xFF0000, sansBold(24),      hidden, enabled,  "Result",                            silent,  3},
+    {"Text3",         TextBox,         "",        2520, 3000, 1935, 675,  " ",                 standard, 0xFF0000, sansBold(24),      hidden, enabled,  "Result",                            silent,  3, {}, fromTheUnits},
     {"Text2",         TextBox,         "",        2520, 2040, 1935, 675,  " ",                 standard, standard, sansBold(24),      hidden, enabled,  "Second addend",                     silent,  2},
     {"Text1",         TextBox,         "",        2520, 1200, 1935, 615,  " ",                 standard, standard, sansBold(24),      hidden, disabled, "First addend",                      silent,  1},
     {"Frame1",        Frame,           "",        0,    720,  2055, 4095, " ",                 0xC0C0FF, standard, sansBold(12),      shown,  enabled,  "Range",                             silent,  0},
@@ -91,21 +93,23 @@ constexpr std::array menus = std::to_array<MenuRow>({
 });
 
 // Digits in the order a pupil counts them, 1 to 9 in three rows from the
-// top, 0 below them as on a telephone, and the key that takes back a digit
-// (Backspace) beside the 0.
+// top, 0 below them as on a telephone, and beside the 0 the key that takes
+// back the digit typed last: Backspace where the digits are written from the
+// left, Delete in the sum's box, where the caret stands in front of the digit
+// typed last.
 constexpr std::array padKeys = std::to_array<PadKeyRow>({
-//   name          caption  key                 character  description          row column columns
-    {"digitKey1",  "1",     Qt::Key_1,          u'1',      "",                  0,  0,     1},
-    {"digitKey2",  "2",     Qt::Key_2,          u'2',      "",                  0,  1,     1},
-    {"digitKey3",  "3",     Qt::Key_3,          u'3',      "",                  0,  2,     1},
-    {"digitKey4",  "4",     Qt::Key_4,          u'4',      "",                  1,  0,     1},
-    {"digitKey5",  "5",     Qt::Key_5,          u'5',      "",                  1,  1,     1},
-    {"digitKey6",  "6",     Qt::Key_6,          u'6',      "",                  1,  2,     1},
-    {"digitKey7",  "7",     Qt::Key_7,          u'7',      "",                  2,  0,     1},
-    {"digitKey8",  "8",     Qt::Key_8,          u'8',      "",                  2,  1,     1},
-    {"digitKey9",  "9",     Qt::Key_9,          u'9',      "",                  2,  2,     1},
-    {"digitKey0",  "0",     Qt::Key_0,          u'0',      "",                  3,  0,     2},
-    {"takeBackKey", "",     Qt::Key_Backspace,  u'\b',     "Take back a digit", 3,  2,     1},
+//   name           caption  from the left                 from the units             description          row column columns
+    {"digitKey1",   "1",     {Qt::Key_1, u'1'},            {Qt::Key_1, u'1'},         "",                  0,  0,     1},
+    {"digitKey2",   "2",     {Qt::Key_2, u'2'},            {Qt::Key_2, u'2'},         "",                  0,  1,     1},
+    {"digitKey3",   "3",     {Qt::Key_3, u'3'},            {Qt::Key_3, u'3'},         "",                  0,  2,     1},
+    {"digitKey4",   "4",     {Qt::Key_4, u'4'},            {Qt::Key_4, u'4'},         "",                  1,  0,     1},
+    {"digitKey5",   "5",     {Qt::Key_5, u'5'},            {Qt::Key_5, u'5'},         "",                  1,  1,     1},
+    {"digitKey6",   "6",     {Qt::Key_6, u'6'},            {Qt::Key_6, u'6'},         "",                  1,  2,     1},
+    {"digitKey7",   "7",     {Qt::Key_7, u'7'},            {Qt::Key_7, u'7'},         "",                  2,  0,     1},
+    {"digitKey8",   "8",     {Qt::Key_8, u'8'},            {Qt::Key_8, u'8'},         "",                  2,  1,     1},
+    {"digitKey9",   "9",     {Qt::Key_9, u'9'},            {Qt::Key_9, u'9'},         "",                  2,  2,     1},
+    {"digitKey0",   "0",     {Qt::Key_0, u'0'},            {Qt::Key_0, u'0'},         "",                  3,  0,     2},
+    {"takeBackKey", "",      {Qt::Key_Backspace, u'\b'},   {Qt::Key_Delete, u'\x7f'}, "Take back a digit", 3,  2,     1},
 });
 
 // clang-format on

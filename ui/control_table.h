@@ -60,6 +60,12 @@ using Rgb = std::uint32_t;  // 0xRRGGBB
 // on the pupil's sum, which a voice says before the rest of the same step.
 enum class Speaks : std::uint8_t { No, Caption, Verdict };
 
+// How the pupil writes in a number box: digit after digit from the left, as
+// an addend is written; or each digit in front of those typed, as the sum is
+// worked from its units column, the caret standing in front of the digit
+// typed last.
+enum class Writing : std::uint8_t { FromTheLeft, FromTheUnits };
+
 struct ControlRow {
     std::string_view name;
     Kind kind;
@@ -79,6 +85,7 @@ struct ControlRow {
     Speaks speaks;
     int tab;  // place in the Tab key's order, from 1; 0: not a tab stop
     LanguageName chooses = {};
+    Writing writing = Writing::FromTheLeft;  // of a number box
 };
 
 struct MenuRow {
@@ -92,11 +99,16 @@ struct MenuRow {
 // is shown, its keys have no place in twips (they are placed in the window's
 // free area as its size allows) and no handler of the window object binds them
 // (each acts as the same key typed on a keyboard).
+struct PadStroke {
+    Qt::Key key;         // the key typed in the focused box
+    char16_t character;  // and the character that key carries
+};
+
 struct PadKeyRow {
     std::string_view name;
     std::string_view caption;  // empty: the key shows a picture (take-back)
-    Qt::Key key;               // the key it types in the focused box
-    char16_t character;        // and the character that key carries
+    PadStroke fromTheLeft;     // in a box written from the left
+    PadStroke fromTheUnits;    // in a box written from the units
     // What a screen reader calls a key that shows no caption; English, as in
     // the control table.
     std::string_view description;

@@ -3,11 +3,12 @@
 // The pad of digit keys, worked with a finger: Qt's touch events on the
 // window's QWindow, from which Qt makes its own mouse events, as on a tablet.
 // A whole problem in each mode by finger alone; the take-back key against
-// Backspace typed; keys that take no focus, large enough for a fingertip,
-// inside the window and clear of every control in every state of a problem
-// (on a screen of 1024 x 768 or more; on a smaller one the test names what the
-// pad covers). No pad unless asked for or a touch screen is there. Run at
-// several screen sizes (tests/CMakeLists.txt).
+// the keyboard's key in each box, and a wrong digit of the sum taken back;
+// keys that take no focus, large enough for a fingertip, inside the window and
+// clear of every control in every state of a problem (on a screen of
+// 1024 x 768 or more; on a smaller one the test names what the pad covers). No
+// pad unless asked for or a touch screen is there. Run at several screen sizes
+// (tests/CMakeLists.txt).
 
 #include "form/command_line.h"
 #include "ui/control_table.h"
@@ -222,11 +223,13 @@ private slots:
                                              QStringLiteral(" = ") + sum);
     }
 
-    // The take-back key does what Backspace typed on the keyboard does, in
-    // each box: the same screen after it, and after a digit typed next.
-    void takeBackIsBackspace_data()
+    // The take-back key does what the keyboard's key of the pad's table does
+    // in each box, Backspace in an addend box and Delete in the result box:
+    // the same screen after it, and after a digit typed next.
+    void takeBackIsTheKeyboardsKey_data()
     {
         QTest::addColumn<testing::ProblemSteps>("steps");
+        QTest::addColumn<Qt::Key>("keyboardKey");
         const auto pupil = [](const QString& first, const QString& second) {
             return [first, second](WindowDriver& driver) {
                 driver.chooseLanguage();
@@ -245,17 +248,24 @@ private slots:
                 driver.type(keys);
             };
         };
-        QTest::newRow("Text1 holding 57") << testing::ProblemSteps(pupil(QStringLiteral("57"), {}));
-        QTest::newRow("Text1 empty") << testing::ProblemSteps(pupil({}, {}));
-        QTest::newRow("Text2 holding 68") << testing::ProblemSteps(pupil(QStringLiteral("57"), QStringLiteral("68")));
-        QTest::newRow("Text3, caret in front of 8") << testing::ProblemSteps(computer(23, 45, QStringLiteral("8")));
-        QTest::newRow("Text3, caret after the 1 of 14") << testing::ProblemSteps(computer(9, 5, QStringLiteral("1")));
-        QTest::newRow("Text3 empty") << testing::ProblemSteps(computer(9, 5, {}));
+        QTest::newRow("Text1 holding 57")
+            << testing::ProblemSteps(pupil(QStringLiteral("57"), {})) << Qt::Key_Backspace;
+        QTest::newRow("Text1 empty") << testing::ProblemSteps(pupil({}, {})) << Qt::Key_Backspace;
+        QTest::newRow("Text2 holding 68")
+            << testing::ProblemSteps(pupil(QStringLiteral("57"), QStringLiteral("68"))) << Qt::Key_Backspace;
+        QTest::newRow("Text3, caret in front of 8")
+            << testing::ProblemSteps(computer(23, 45, QStringLiteral("8"))) << Qt::Key_Delete;
+        QTest::newRow("Text3, caret in front of 68")
+            << testing::ProblemSteps(computer(23, 45, QStringLiteral("86"))) << Qt::Key_Delete;
+        QTest::newRow("Text3, caret after the 1 of 14")
+            << testing::ProblemSteps(computer(9, 5, QStringLiteral("1"))) << Qt::Key_Delete;
+        QTest::newRow("Text3 empty") << testing::ProblemSteps(computer(9, 5, {})) << Qt::Key_Delete;
     }
 
-    void takeBackIsBackspace()
+    void takeBackIsTheKeyboardsKey()
     {
         QFETCH(testing::ProblemSteps, steps);
+        QFETCH(Qt::Key, keyboardKey);
         // The screen before, after the take-back, and after a 4 next.
         const auto screens = [&steps](const std::function<void(WindowDriver&)>& takeBack,
                                       const std::function<void(WindowDriver&)>& four) {
@@ -267,13 +277,32 @@ private slots:
             four(driver);
             return seen << screenOf(driver);
         };
-        const QList<QStringList> typed = screens([](WindowDriver& driver) { driver.key(Qt::Key_Backspace); },
+        const QList<QStringList> typed = screens([keyboardKey](WindowDriver& driver) { driver.key(keyboardKey); },
                                                  [](WindowDriver& driver) { driver.type(QStringLiteral("4")); });
         const QList<QStringList> tapped =
             screens([this](WindowDriver& driver) { tap(driver, takeBack); },
                     [this](WindowDriver& driver) { tapKeys(driver, QStringLiteral("4")); });
         QVERIFY(!typed.front().contains(QStringLiteral("focus: none")));
         QCOMPARE(tapped, typed);
+    }
+
+    // A wrong digit tapped in the result box is taken back on the pad, and
+    // the pupil goes on from the digits before it: 23 + 45, the units 8, a
+    // wrong 7 for the tens, taken back, then the right 6.
+    void aWrongDigitOfTheSumIsTakenBack()
+    {
+        WindowDriver driver(withThePad);
+        driver.chooseLanguage();
+        driver.computerProblem(23, 45);
+        tapKeys(driver, QStringLiteral("87"));
+        QCOMPARE(driver.text(text3), QStringLiteral("78"));
+        tap(driver, takeBack);
+        QCOMPARE(driver.text(text3), QStringLiteral("8"));
+        QVERIFY(driver.enabled(check));
+        tapKeys(driver, QStringLiteral("6"));
+        QCOMPARE(driver.text(text3), QStringLiteral("68"));
+        tap(driver, check);
+        QVERIFY(driver.shown(praise));
     }
 
     // With no box focused, as when the window opens, a key does nothing.
