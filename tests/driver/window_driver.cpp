@@ -79,6 +79,8 @@ void WindowDriver::clickMenu(const QString& name)
 
 QWidget* WindowDriver::focus() const { return QApplication::focusWidget(); }
 
+QString WindowDriver::focusName() const { return focus() ? focus()->objectName() : QString(); }
+
 void WindowDriver::tick()
 {
     if (!QMetaObject::invokeMethod(find<QTimer>(QStringLiteral("Timer1")), "timeout"))

@@ -59,6 +59,8 @@ public:
     void type(const QString& keys);
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     QWidget* focus() const;
+    // The object name of the control that has the focus; empty when none has.
+    QString focusName() const;
     // Tab, as the pupil does, until the control has the focus; false if a
     // round of the tab order does not reach it.
     bool tabTo(const QString& name);

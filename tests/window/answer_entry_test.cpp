@@ -27,7 +27,7 @@ class AnswerEntryTest : public QObject {
     {
         driver->chooseLanguage();
         driver->computerProblem(first, second);
-        QCOMPARE(driver->focus()->objectName(), text3);
+        QCOMPARE(driver->focusName(), text3);
         QCOMPARE(driver->text(text3), QString());
     }
 
@@ -111,7 +111,7 @@ private slots:
         driver->type(key);
         expectEmptiedBox();
         QVERIFY(driver->enabled(text3));
-        QCOMPARE(driver->focus()->objectName(), text3);
+        QCOMPARE(driver->focusName(), text3);
         driver->type(QStringLiteral("8"));  // typing goes on afresh
         QCOMPARE(driver->text(text3), QStringLiteral("8"));
         QVERIFY(driver->enabled(check));
@@ -253,7 +253,7 @@ private slots:
         }
         driver->click(text3);
         expectEmptiedBox();
-        QCOMPARE(driver->focus()->objectName(), text3);
+        QCOMPARE(driver->focusName(), text3);
         QVERIFY(driver->enabled(text3));
         QVERIFY(!driver->enabled(text2));
         QCOMPARE(driver->text(text1), QStringLiteral("9"));
@@ -268,9 +268,9 @@ private slots:
         problem(9, 8);
         driver->type(QStringLiteral("16"));
         driver->key(Qt::Key_Tab);
-        QVERIFY(driver->focus()->objectName() != text3);
+        QVERIFY(driver->focusName() != text3);
         driver->key(Qt::Key_Tab, Qt::ShiftModifier);
-        QCOMPARE(driver->focus()->objectName(), text3);
+        QCOMPARE(driver->focusName(), text3);
         QCOMPARE(driver->text(text3), QStringLiteral("16"));
         QVERIFY(driver->enabled(check));
         // Neither Tab raised a key press: Delete is still judged by the 6.
@@ -285,7 +285,7 @@ private slots:
         driver->type(QStringLiteral("8"));
         driver->key(Qt::Key_Tab);
         driver->key(Qt::Key_Tab, Qt::ShiftModifier);
-        QCOMPARE(driver->focus()->objectName(), text3);
+        QCOMPARE(driver->focusName(), text3);
         driver->type(QStringLiteral("6"));
         QCOMPARE(driver->text(text3), QStringLiteral("68"));
     }
@@ -326,7 +326,7 @@ private slots:
             driver->click(text3);
         QCOMPARE(driver->text(text3), QString());
         if (sentBack) {
-            QCOMPARE(driver->focus()->objectName(), text2);
+            QCOMPARE(driver->focusName(), text2);
             QCOMPARE(driver->text(text2), QString());
             QVERIFY(driver->enabled(text2));
             QVERIFY(!driver->enabled(text3));
@@ -334,7 +334,7 @@ private slots:
             QCOMPARE(driver->caption(QStringLiteral("secondoaddendo")), italian::writeSecond);
             QCOMPARE(driver->caption(resultPrompt), QString());
         } else {
-            QCOMPARE(driver->focus()->objectName(), text3);
+            QCOMPARE(driver->focusName(), text3);
             QVERIFY(!driver->text(text2).isEmpty());
             QCOMPARE(driver->enabled(text2), byTab);  // only a click locks it before the first digit
             QVERIFY(driver->enabled(text3));

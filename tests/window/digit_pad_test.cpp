@@ -47,11 +47,6 @@ QString digitKey(QChar digit) { return QStringLiteral("digitKey") + digit; }
 
 const CommandLine withThePad{.digitPad = DigitPad::Shown};
 
-QString nameOfFocus(const WindowDriver& driver)
-{
-    return driver.focus() ? driver.focus()->objectName() : QStringLiteral("none");
-}
-
 QWidget* clientOf(const WindowDriver& driver) { return static_cast<QMainWindow*>(driver.window())->centralWidget(); }
 
 QRect inClient(const WindowDriver& driver, const QWidget* widget)
@@ -78,7 +73,7 @@ QStringList screenOf(const WindowDriver& driver)
                       .arg(name, widget->isVisible() ? u"shown" : u"hidden", widget->isEnabled() ? u"" : u", locked",
                            text);
     }
-    screen << QStringLiteral("focus: %1").arg(nameOfFocus(driver));
+    screen << QStringLiteral("focus: %1").arg(driver.focusName());
     return screen;
 }
 
@@ -108,7 +103,7 @@ class DigitPadTest : public QObject {
             QWidget* focus = driver.focus();
             tap(driver, digitKey(key));
             QVERIFY2(driver.focus() == focus || !focus->isEnabled(),
-                     qPrintable(QStringLiteral("after %1 the focus is on %2").arg(key).arg(nameOfFocus(driver))));
+                     qPrintable(QStringLiteral("after %1 the focus is on %2").arg(key).arg(driver.focusName())));
         }
     }
 
@@ -282,7 +277,7 @@ private slots:
         const QList<QStringList> tapped =
             screens([this](WindowDriver& driver) { tap(driver, takeBack); },
                     [this](WindowDriver& driver) { tapKeys(driver, QStringLiteral("4")); });
-        QVERIFY(!typed.front().contains(QStringLiteral("focus: none")));
+        QVERIFY(!typed.front().contains(QStringLiteral("focus: ")));
         QCOMPARE(tapped, typed);
     }
 

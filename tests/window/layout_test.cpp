@@ -118,11 +118,11 @@ private slots:
         driver->find(expected.front())->setFocus();
         QStringList reached;
         for (qsizetype i = 0; i < expected.size(); ++i) {
-            reached << driver->focus()->objectName();
+            reached << driver->focusName();
             QTest::keyClick(driver->focus(), Qt::Key_Tab);
         }
         QCOMPARE(reached, expected);
-        QCOMPARE(driver->focus()->objectName(), expected.front());
+        QCOMPARE(driver->focusName(), expected.front());
     }
 
     void startState_data()
@@ -194,7 +194,7 @@ private slots:
 
     void focusStartsOnTheCoveredCleanButtonAndSpacePressesIt()
     {
-        QCOMPARE(driver->focus()->objectName(), QStringLiteral("pulisci"));
+        QCOMPARE(driver->focusName(), QStringLiteral("pulisci"));
         driver->key(Qt::Key_Space);
         // Clean before any language: the boxes emptied, shown and locked; Reset available.
         for (const char* box : {"Text1", "Text2", "Text3"}) {
@@ -204,7 +204,7 @@ private slots:
         }
         QVERIFY(driver->enabled(QStringLiteral("Azzera")));
         QTest::keyClick(driver->focus(), Qt::Key_Tab);
-        QCOMPARE(driver->focus()->objectName(), QStringLiteral("Azzera"));
+        QCOMPARE(driver->focusName(), QStringLiteral("Azzera"));
     }
 
     void tabFromCleanReachesExitThenTheLanguageButtons()
@@ -212,7 +212,7 @@ private slots:
         QStringList reached;
         for (int i = 0; i < 6; ++i) {
             QTest::keyClick(driver->focus(), Qt::Key_Tab);
-            reached << driver->focus()->objectName();
+            reached << driver->focusName();
         }
         QCOMPARE(reached,
                  (QStringList{"esci", "cmdItaliano", "CmdFrançais", "CmdEnglish", "CmdEspañol", "cmdPortuguese"}));
