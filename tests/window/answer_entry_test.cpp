@@ -64,6 +64,10 @@ private slots:
         QTest::newRow("5+5 typed 0,1") << 5 << 5 << "01" << QStringList{"0", "10"} << QList<int>{0, 0};
         QTest::newRow("5+5 typed 1,0") << 5 << 5 << "10" << QStringList{"1", "01"} << QList<int>{0, 0};
         QTest::newRow("50+50 typed 0,0,1") << 50 << 50 << "001" << QStringList{"0", "00", "100"} << QList<int>{0, 0, 0};
+        QTest::newRow("10+3 typed 3,1") << 10 << 3 << "31" << QStringList{"3", "13"} << QList<int>{0, 0};
+        QTest::newRow("1+0 typed 1") << 1 << 0 << "1" << QStringList{"1"} << QList<int>{0};
+        // A sum of 0 less one is -1, two characters: the caret stands after the 0.
+        QTest::newRow("0+0 typed 0") << 0 << 0 << "0" << QStringList{"0"} << QList<int>{1};
     }
 
     void digitsGoInFrontWithTheLeftmostColumnInItsUsualOrder()
