@@ -129,6 +129,17 @@ void WindowDriver::computerProblem(int first, int second)
     find<QLineEdit>(QStringLiteral("Text2"))->setText(QString::number(second));
 }
 
+void WindowDriver::pupilProblem(const QString& first, const QString& second)
+{
+    click(QStringLiteral("sceltamia"));
+    if (first.isEmpty())
+        return;
+    type(first);
+    click(QStringLiteral("Text2"));
+    type(second);
+    click(QStringLiteral("Text3"));
+}
+
 QString WindowDriver::keysForSum() const
 {
     const QString first = text(QStringLiteral("Text1"));

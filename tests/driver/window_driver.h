@@ -81,6 +81,11 @@ public:
     // the locked boxes with the given ones, as if drawn, and the result box is
     // emptied and focused.
     void computerProblem(int first, int second);
+    // The pupil's mode, the focus in the first addend box; given addends,
+    // each typed in its box as the pupil does, the second box and then the
+    // result box opened by a click, which leaves the result box empty and
+    // focused.
+    void pupilProblem(const QString& first = {}, const QString& second = {});
     // The keys that write the sum of the two addend boxes by the column rule:
     // units first, each digit going in front of those typed; when the sum less
     // one is longer than the longer addend, its leftmost two digits come last,

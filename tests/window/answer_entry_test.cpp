@@ -315,7 +315,7 @@ private slots:
         QFETCH(bool, byTab);
         QFETCH(bool, sentBack);
         driver->chooseLanguage();
-        driver->click(QStringLiteral("sceltamia"));
+        driver->pupilProblem();
         driver->type(QStringLiteral("4"));
         driver->key(Qt::Key_Tab);
         if (second.startsWith(QLatin1String("saved:"))) {

@@ -292,7 +292,7 @@ private slots:
     // mode, and only the markers they showed stay.
     void computerOptionAfterThePupilsModeKeepsOnlyTheMarkers()
     {
-        driver->click(QStringLiteral("sceltamia"));
+        driver->pupilProblem();
         driver->type(QStringLiteral("4"));
         driver->key(Qt::Key_Tab);
         driver->type(QStringLiteral("3"));

@@ -228,7 +228,7 @@ private slots:
         const auto pupil = [](const QString& first, const QString& second) {
             return [first, second](WindowDriver& driver) {
                 driver.chooseLanguage();
-                driver.click(QStringLiteral("sceltamia"));
+                driver.pupilProblem();
                 driver.type(first);
                 if (second.isEmpty())
                     return;

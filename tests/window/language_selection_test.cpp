@@ -250,7 +250,7 @@ private slots:
     void choiceAfterOneDigitOfTheFirstAddend()
     {
         driver->chooseLanguage();
-        driver->click(QStringLiteral("sceltamia"));
+        driver->pupilProblem();
         driver->type(QStringLiteral("4"));
         driver->clickMenu(QStringLiteral("English"));
         QCOMPARE(driver->caption(QStringLiteral("secondoaddendo")), QStringLiteral("Write the Second addendum"));
