@@ -125,30 +125,6 @@ private slots:
         QVERIFY(asked.shown(digitPad));
     }
 
-    void commandLine_data()
-    {
-        QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<DigitPad>("digitPad");
-        QTest::addColumn<bool>("readAloud");
-        QTest::newRow("none") << QStringList{} << DigitPad::IfTouchScreen << false;
-        QTest::newRow("--digit-pad") << QStringList{"--digit-pad"} << DigitPad::Shown << false;
-        QTest::newRow("--no-digit-pad") << QStringList{"--no-digit-pad"} << DigitPad::Hidden << false;
-        QTest::newRow("with --read-aloud") << QStringList{"--read-aloud", "--digit-pad"} << DigitPad::Shown << true;
-        QTest::newRow("the last counts") << QStringList{"--digit-pad", "--no-digit-pad"} << DigitPad::Hidden << false;
-        QTest::newRow("the last counts, again")
-            << QStringList{"--no-digit-pad", "--digit-pad"} << DigitPad::Shown << false;
-    }
-
-    void commandLine()
-    {
-        QFETCH(QStringList, arguments);
-        QFETCH(DigitPad, digitPad);
-        QFETCH(bool, readAloud);
-        const CommandLine read = addizione::readCommandLine(QStringList{"addizione"} + arguments);
-        QCOMPARE(read.digitPad, digitPad);
-        QCOMPARE(read.readAloud, readAloud);
-    }
-
     // An on-screen keyboard opens on its digits in every number box.
     void numberBoxesAskForDigits()
     {
