@@ -32,14 +32,13 @@
 
 using addizione::CommandLine;
 using addizione::DigitPad;
+using addizione::testing::nameOf;
 using addizione::testing::WindowDriver;
 namespace testing = addizione::testing;
 namespace ui = addizione::ui;
 using namespace testing::controls;
 
 namespace {
-
-QString nameOf(std::string_view name) { return QString::fromUtf8(name.data(), qsizetype(name.size())); }
 
 const QString digitPad = nameOf(ui::digitPadName);
 const QString takeBack = QStringLiteral("takeBackKey");

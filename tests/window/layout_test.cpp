@@ -4,6 +4,7 @@
 // stacked and tab-ordered as listed, in the start state, with a running clock.
 
 #include "ui/control_table.h"
+#include "control_names.h"
 #include "window_driver.h"
 
 #include <QDir>
@@ -15,12 +16,9 @@
 #include <QScreen>
 #include <QTest>
 
+using addizione::testing::nameOf;
 using addizione::testing::WindowDriver;
 namespace ui = addizione::ui;
-
-namespace {
-QString nameOf(std::string_view name) { return QString::fromUtf8(name.data(), qsizetype(name.size())); }
-}  // namespace
 
 class LayoutTest : public QObject {
     Q_OBJECT
