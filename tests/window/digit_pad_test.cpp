@@ -5,9 +5,9 @@
 // A whole problem in each mode by finger alone; the take-back key against
 // the keyboard's key in each box, and a wrong digit of the sum taken back;
 // keys that take no focus, large enough for a fingertip, inside the window and
-// clear of every control in every state of a problem (on a screen of
-// 1024 x 768 or more; on a smaller one the test names what the pad covers). No
-// pad unless asked for or a touch screen is there. Run at several screen sizes
+// clear of every control in every state of a problem (on a screen narrower
+// than 1024, in one row under the bottom row of buttons). No pad unless asked
+// for or a touch screen is there. Run at several screen sizes
 // (tests/CMakeLists.txt).
 
 #include "form/command_line.h"
@@ -27,6 +27,7 @@
 #include <QStyle>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -323,8 +324,20 @@ private slots:
                   area.width(), area.height(), area.x(), area.y(), driver.find(takeBack)->height(),
                   covered.isEmpty() ? "nothing" : qPrintable(covered.join(u", ")));
         }
+        QVERIFY2(covered.isEmpty(), qPrintable(covered.join(u", ")));
         if (roomy)
-            QVERIFY2(covered.isEmpty(), qPrintable(covered.join(u", ")));
+            return;
+        // Too narrow for the block: the keys at their smallest in one row,
+        // under the bottom row of buttons.
+        int buttonsBottom = 0;
+        for (const QString& button : {clean, check, execute, QStringLiteral("Azzera")})
+            buttonsBottom = std::max(buttonsBottom, inClient(driver, driver.find(button)).bottom());
+        for (const ui::PadKeyRow& row : ui::digitPadTable()) {
+            const QRect key = inClient(driver, driver.find(nameOf(row.name)));
+            QVERIFY2(key.width() == 48 && key.height() == 48, row.name.data());
+            QCOMPARE(key.top(), inClient(driver, pad).top());
+            QVERIFY2(key.top() > buttonsBottom, row.name.data());
+        }
     }
 
     // Black on white, whatever palette and style the desktop hands Qt.
