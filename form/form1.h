@@ -42,7 +42,7 @@
 //   italianoSi, franceseSi ... "Italian, yes": load that language.
 
 #include "exercise/random_source.h"
-#include "form/command_line.h"
+#include "form/digit_pad_choice.h"
 #include "lang/texts.h"
 #include "ui/controls.h"
 #include "ui/window.h"

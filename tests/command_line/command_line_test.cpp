@@ -3,7 +3,7 @@
 // What the program's options ask of the window, as read from its command
 // line; program.sh starts the program itself with them.
 
-#include "form/command_line.h"
+#include "app/command_line.h"
 
 #include <QTest>
 

@@ -2,8 +2,6 @@
 
 #include "window_driver.h"
 
-#include "ui/application_setup.h"
-#include "ui/assistive_technology.h"
 #include "ui/control_table.h"
 
 #include <QAction>
@@ -25,20 +23,9 @@
 
 namespace addizione::testing {
 
-namespace {
-std::unique_ptr<read_aloud::Voice> setUp(const CommandLine& commandLine)
+WindowDriver::WindowDriver(const CommandLine& commandLine, Activation activation) : program_(commandLine)
 {
-    ui::setUpApplication();
-    return commandLine.readAloud ? read_aloud::Voice::load() : nullptr;
-}
-}  // namespace
-
-WindowDriver::WindowDriver(const CommandLine& commandLine, Activation activation) : voice_(setUp(commandLine))
-{
-    form_.onSaidToThePupil(ui::tellAssistiveTechnology);
-    if (voice_)
-        voice_->listenTo(form_);
-    form_.start(commandLine.digitPad);
+    program_.start();
     if (activation == Activation::Awaited && !QTest::qWaitForWindowActive(window()))
         qFatal("the window did not become active");
     if (!QTest::qWaitForWindowExposed(window()))

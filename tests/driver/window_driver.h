@@ -4,9 +4,8 @@
 // Drives the real window the way a pupil does: clicks with the mouse where the
 // control is, keys to whichever widget has the keyboard focus.
 
-#include "form/command_line.h"
-#include "form/form1.h"
-#include "read_aloud/voice.h"
+#include "app/command_line.h"
+#include "app/program.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -27,16 +26,18 @@ public:
     // compositor) never makes a window active.
     enum class Activation { Awaited, NotAwaited };
 
-    // Puts the program together as app/main.cpp does, with the options of the
-    // given command line (reading aloud as --read-aloud asks, the digit pad
-    // as --digit-pad or --no-digit-pad or a touch screen has it), runs the
-    // window's start-up and shows it, active.
+    // Puts the program together as app/main.cpp does (app/program.h), with
+    // the options of the given command line (reading aloud as --read-aloud
+    // asks, the digit pad as --digit-pad or --no-digit-pad or a touch screen
+    // has it), runs the window's start-up and shows it, active.
     explicit WindowDriver(const CommandLine& commandLine = {}, Activation activation = Activation::Awaited);
     explicit WindowDriver(Activation activation) : WindowDriver(CommandLine{}, activation) {}
 
     // The window object, for its test seams.
-    Form1& form() { return form_; }
-    QWidget* window() const { return form_.window().widget(); }
+    Form1& form() { return program_.form(); }
+    // The voice, where the window reads aloud; else none.
+    read_aloud::Voice* voice() const { return program_.voice(); }
+    QWidget* window() const { return program_.form().window().widget(); }
 
     template <class T = QWidget>
     T* find(const QString& name) const
@@ -106,8 +107,7 @@ private:
     // Where click() and tap() hit the control, in its own coordinates.
     QPoint pointToHit(QWidget* control) const;
 
-    std::unique_ptr<read_aloud::Voice> voice_;  // outlives the window it listens to
-    Form1 form_;
+    Program program_;
 };
 
 }  // namespace addizione::testing

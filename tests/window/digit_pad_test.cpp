@@ -10,7 +10,7 @@
 // for or a touch screen is there. Run at several screen sizes
 // (tests/CMakeLists.txt).
 
-#include "form/command_line.h"
+#include "app/command_line.h"
 #include "ui/control_table.h"
 #include "ui/window.h"
 #include "control_names.h"
