@@ -69,8 +69,8 @@ public:
     // What the window says to the pupil beyond what it shows, and where the
     // pupil rests on a language before choosing one, for those who pass it
     // on: a screen reader, the voice that reads aloud. Connected before start().
-    void onSaidToThePupil(ui::SaidListener listener) { window_.onSaidToThePupil(std::move(listener)); }
-    void onRestingOnLanguage(ui::RestListener listener) { window_.onRestingOnLanguage(std::move(listener)); }
+    void onSaidToThePupil(said::SaidListener listener) { window_.onSaidToThePupil(std::move(listener)); }
+    void onRestingOnLanguage(said::RestListener listener) { window_.onRestingOnLanguage(std::move(listener)); }
 
     // The window as the pupil, assistive technology and the tests find it:
     // every control by its name in the control table.

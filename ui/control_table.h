@@ -16,7 +16,7 @@
 // follows its tab positions, and the window object binds each of its controls
 // to a row by name (ui::Window reports a row left unbound).
 
-#include "ui/said_to_the_pupil.h"
+#include "said/said_to_the_pupil.h"
 
 #include <QtCore/qnamespace.h>
 
@@ -84,14 +84,14 @@ struct ControlRow {
     std::string_view description;
     Speaks speaks;
     int tab;  // place in the Tab key's order, from 1; 0: not a tab stop
-    LanguageName chooses = {};
+    said::LanguageName chooses = {};
     Writing writing = Writing::FromTheLeft;  // of a number box
 };
 
 struct MenuRow {
     std::string_view name;
     std::string_view caption;  // UTF-8
-    LanguageName chooses = {};
+    said::LanguageName chooses = {};
 };
 
 // The digit pad's keys, for fingers (ui::Window::showDigitPad). A table of

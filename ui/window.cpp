@@ -373,11 +373,11 @@ void Window::describe(const std::function<QString(const QString&)>& inPupilsLang
         digitPad_->describe(inPupilsLanguage);
 }
 
-void Window::onSaidToThePupil(SaidListener listener) { announcer_->listen(std::move(listener)); }
+void Window::onSaidToThePupil(said::SaidListener listener) { announcer_->listen(std::move(listener)); }
 
 void Window::setPupilsLanguage(QLocale::Language language) { announcer_->setLanguage(language); }
 
-void Window::onRestingOnLanguage(RestListener listener)
+void Window::onRestingOnLanguage(said::RestListener listener)
 {
     if (languageRests_) {
         languageRests_->listen(std::move(listener));

@@ -82,13 +82,13 @@ public:
     void describe(const std::function<QString(const QString&)>& inPupilsLanguage);
 
     // What the speaking labels say to the pupil goes to each listener, with
-    // the pupil's language from now on (ui/said_to_the_pupil.h).
-    void onSaidToThePupil(SaidListener listener);
+    // the pupil's language from now on (said/said_to_the_pupil.h).
+    void onSaidToThePupil(said::SaidListener listener);
     void setPupilsLanguage(QLocale::Language language);
     // Each rest of the focus or the mouse on a control or menu item that
     // chooses a language goes to the listener; they are watched from the
     // first call on.
-    void onRestingOnLanguage(RestListener listener);
+    void onRestingOnLanguage(said::RestListener listener);
 
     // The rows of the control and menu tables that no adapter was made for.
     std::vector<std::string_view> unboundControls() const;

@@ -476,7 +476,7 @@ private slots:
     {
         startItalianProblems();
         auto handed = std::make_shared<int>(0);
-        driver->form().onSaidToThePupil([handed](std::span<const addizione::ui::SaidToThePupil> batch) {
+        driver->form().onSaidToThePupil([handed](std::span<const addizione::said::SaidToThePupil> batch) {
             *handed += int(std::ranges::count_if(batch, [](const auto& label) { return !label.text.isEmpty(); }));
         });
         QElapsedTimer burst;

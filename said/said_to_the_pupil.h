@@ -15,7 +15,7 @@
 
 class QObject;
 
-namespace addizione::ui {
+namespace addizione::said {
 
 // The language a control chooses, and its name in that language.
 struct LanguageName {
@@ -44,4 +44,4 @@ using SaidListener = std::function<void(std::span<const SaidToThePupil> said)>;
 // or menu item that chooses a language.
 using RestListener = std::function<void(const LanguageName& language)>;
 
-}  // namespace addizione::ui
+}  // namespace addizione::said
