@@ -12,11 +12,9 @@
 //
 // The table is the one list of the controls: the window builds them from it,
 // assistive technology learns their descriptions from it, the window which
-// labels speak to the pupil and which controls choose a language; the Tab key
+// labels speak to the pupil; the Tab key
 // follows its tab positions, and the window object binds each of its controls
 // to a row by name (ui::Window reports a row left unbound).
-
-#include "said/said_to_the_pupil.h"
 
 #include <QtCore/qnamespace.h>
 
@@ -25,6 +23,8 @@
 #include <span>
 #include <string_view>
 #include <vector>
+
+class QObject;
 
 namespace addizione::ui {
 
@@ -83,15 +83,13 @@ struct ControlRow {
     // empty: Qt's own naming.
     std::string_view description;
     Speaks speaks;
-    int tab;  // place in the Tab key's order, from 1; 0: not a tab stop
-    said::LanguageName chooses = {};
+    int tab;                                 // place in the Tab key's order, from 1; 0: not a tab stop
     Writing writing = Writing::FromTheLeft;  // of a number box
 };
 
 struct MenuRow {
     std::string_view name;
     std::string_view caption;  // UTF-8
-    said::LanguageName chooses = {};
 };
 
 // The digit pad's keys, for fingers (ui::Window::showDigitPad). A table of

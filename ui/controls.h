@@ -55,6 +55,7 @@ public:
     void onClick(std::function<void()> handler);
 
 private:
+    friend class Window;  // watches where the pupil rests
     detail::CommandPushButton* button_;
 };
 
@@ -143,6 +144,7 @@ public:
     void onClick(std::function<void()> handler);
 
 private:
+    friend class Window;  // watches where the pupil rests
     QAction* item_;
 };
 

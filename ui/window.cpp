@@ -377,7 +377,7 @@ void Window::onSaidToThePupil(said::SaidListener listener) { announcer_->listen(
 
 void Window::setPupilsLanguage(QLocale::Language language) { announcer_->setLanguage(language); }
 
-void Window::onRestingOnLanguage(said::RestListener listener)
+void Window::onRestingOnLanguage(std::span<const LanguageChooser> choosers, said::RestListener listener)
 {
     if (languageRests_) {
         languageRests_->listen(std::move(listener));
@@ -385,14 +385,10 @@ void Window::onRestingOnLanguage(said::RestListener listener)
     }
     languageRests_ = std::make_unique<detail::LanguageRests>();
     languageRests_->listen(std::move(listener));
-    for (const ControlRow& row : controlTable()) {
-        if (!row.chooses.code.empty())
-            languageRests_->watch(*find<QWidget>(row.name), row.chooses);
-    }
-    for (const MenuRow& menu : menuTable()) {
-        if (!menu.chooses.code.empty())
-            languageRests_->watch(*window_->menuBar(), *find<QAction>(menu.name), menu.chooses);
-    }
+    for (const LanguageChooser& chooser : choosers)
+        languageRests_->watch(*chooser.button->button_, chooser.language);
+    for (const LanguageChooser& chooser : choosers)
+        languageRests_->watch(*window_->menuBar(), *chooser.item->item_, chooser.language);
 }
 
 std::vector<std::string_view> Window::unboundControls() const

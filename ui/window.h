@@ -4,6 +4,7 @@
 // The one window, built from the control table: the Qt objects it creates are
 // reached by the rest of the program only through the adapters of controls.h.
 
+#include "said/said_to_the_pupil.h"
 #include "ui/control_table.h"
 #include "ui/controls.h"
 
@@ -12,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <span>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -85,10 +87,17 @@ public:
     // the pupil's language from now on (said/said_to_the_pupil.h).
     void onSaidToThePupil(said::SaidListener listener);
     void setPupilsLanguage(QLocale::Language language);
-    // Each rest of the focus or the mouse on a control or menu item that
-    // chooses a language goes to the listener; they are watched from the
-    // first call on.
-    void onRestingOnLanguage(said::RestListener listener);
+    // A panel button and a menu item that choose a language, and the
+    // language, as the window object gives them.
+    struct LanguageChooser {
+        const CommandButton* button;
+        const MenuItem* item;
+        said::LanguageName language;
+    };
+    // Each rest of the focus or the mouse on one of the choosers goes to the
+    // listener with its language; they are watched from the first call on,
+    // whose choosers count.
+    void onRestingOnLanguage(std::span<const LanguageChooser> choosers, said::RestListener listener);
 
     // The rows of the control and menu tables that no adapter was made for.
     std::vector<std::string_view> unboundControls() const;
