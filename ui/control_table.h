@@ -92,38 +92,12 @@ struct MenuRow {
     std::string_view caption;  // UTF-8
 };
 
-// The digit pad's keys, for fingers (ui::Window::showDigitPad). A table of
-// their own beside the controls' and the menus': the pad is built only when it
-// is shown, its keys have no place in twips (they are placed in the window's
-// free area as its size allows) and no handler of the window object binds them
-// (each acts as the same key typed on a keyboard).
-struct PadStroke {
-    Qt::Key key;         // the key typed in the focused box
-    char16_t character;  // and the character that key carries
-};
-
-struct PadKeyRow {
-    std::string_view name;
-    std::string_view caption;  // empty: the key shows a picture (take-back)
-    PadStroke fromTheLeft;     // in a box written from the left
-    PadStroke fromTheUnits;    // in a box written from the units
-    // What a screen reader calls a key that shows no caption; English, as in
-    // the control table.
-    std::string_view description;
-    int row, column, columns;  // its cells in the pad's block of three columns
-};
-
 std::span<const ControlRow> controlTable();
 // The control of that name, or the row of the control built from it; null
 // where the table has none.
 const ControlRow* controlRow(std::string_view name);
 const ControlRow* controlRow(const QObject& control);
 std::span<const MenuRow> menuTable();
-// In the order of the keys along a single row, which the block lays out in
-// three columns.
-std::span<const PadKeyRow> digitPadTable();
-inline constexpr std::string_view digitPadName = "digitPad";
-inline constexpr std::string_view digitPadDescription = "Digit pad";
 // The names of the tab stops in the Tab key's order; hidden, disabled and
 // frame-hidden controls are skipped as the pupil presses Tab.
 std::vector<std::string_view> tabOrder();

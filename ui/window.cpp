@@ -2,16 +2,16 @@
 
 #include "ui/window.h"
 
-#include "ui/accessibility.h"
-#include "ui/announcer.h"
-#include "ui/digit_pad.h"
-#include "ui/face_family.h"
-#include "ui/frame_placement.h"
-#include "ui/language_rests.h"
-#include "ui/light_scheme.h"
-#include "ui/marker_label.h"
-#include "ui/marker_picture.h"
-#include "ui/qt_widgets.h"
+#include "ui/announcements/accessibility.h"
+#include "ui/announcements/announcer.h"
+#include "ui/announcements/language_rests.h"
+#include "ui/digit_pad/digit_pad.h"
+#include "ui/placement/frame_placement.h"
+#include "ui/widgets/face_family.h"
+#include "ui/widgets/light_scheme.h"
+#include "ui/widgets/marker_label.h"
+#include "ui/widgets/marker_picture.h"
+#include "ui/widgets/qt_widgets.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -46,8 +46,9 @@ QRect pixelRect(const ControlRow& row)
 }
 
 // The layout was drawn for MS Sans Serif and Verdana at 96 dpi, shown here in
-// the family that stands for each on this system (ui/face_family.h). Sizes are
-// set in pixels so that the captions fit whatever dpi the screen reports.
+// the family that stands for each on this system (ui/widgets/face_family.h).
+// Sizes are set in pixels so that the captions fit whatever dpi the screen
+// reports.
 QFont fontFor(const Font& font)
 {
     QFont qfont(detail::faceFamily(font.face));
@@ -241,7 +242,7 @@ T* Window::find(std::string_view name) const
 }
 
 // Before the window is shown the place and size are only kept: show() asks for
-// them, and so does each later change (ui/frame_placement.h).
+// them, and so does each later change (ui/placement/frame_placement.h).
 void Window::setLeft(Twips left)
 {
     left_ = left;
@@ -302,8 +303,8 @@ void Window::show()
     // A platform that draws the frame itself knows its margins once the native
     // window exists; a window manager that reparents the window tells them
     // only after it is shown, and the frame is then asked for again, as its
-    // answers call for (ui/frame_placement.h). A pupil who later moves or
-    // resizes the window keeps what they did.
+    // answers call for (ui/placement/frame_placement.h). A pupil who later
+    // moves or resizes the window keeps what they did.
     window_->winId();
     if (placed_)
         applyGeometry();

@@ -53,8 +53,9 @@ public:
     Twips screenHeight() const;
 
     // Builds the pad of digit keys, for fingers, and shows it in the window's
-    // free area (ui/digit_pad.h); its keys are named in digitPadTable(). The
-    // window has no pad until this is called.
+    // free area (ui/digit_pad/digit_pad.h); its keys are named in
+    // digitPadTable() (ui/digit_pad/pad_keys.h). The window has no pad until
+    // this is called.
     void showDigitPad();
 
     // Shows the window and gives the focus to the first control of the tab

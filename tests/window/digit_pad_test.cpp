@@ -12,6 +12,7 @@
 
 #include "app/command_line.h"
 #include "ui/control_table.h"
+#include "ui/digit_pad/pad_keys.h"
 #include "ui/window.h"
 #include "control_names.h"
 #include "pixels.h"

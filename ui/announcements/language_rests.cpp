@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/language_rests.h"
+#include "ui/announcements/language_rests.h"
 
 #include <QAction>
 #include <QEvent>

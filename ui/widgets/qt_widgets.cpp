@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/qt_widgets.h"
+#include "ui/widgets/qt_widgets.h"
 
 #include "ui/control_table.h"
 

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/digit_pad.h"
+#include "ui/digit_pad/digit_pad.h"
 
-#include "ui/accessibility.h"
+#include "ui/announcements/accessibility.h"
 #include "ui/control_table.h"
-#include "ui/qt_widgets.h"
+#include "ui/digit_pad/pad_keys.h"
+#include "ui/widgets/qt_widgets.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/announcer.h"
+#include "ui/announcements/announcer.h"
 
 #include "ui/control_table.h"
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/accessibility.h"
-#include "ui/assistive_technology.h"
+#include "ui/announcements/accessibility.h"
+#include "ui/announcements/assistive_technology.h"
 
+#include "ui/announcements/held_back_shows.h"
 #include "ui/control_table.h"
-#include "ui/held_back_shows.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
