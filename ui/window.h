@@ -3,6 +3,9 @@
 #pragma once
 // The one window, built from the control table: the Qt objects it creates are
 // reached by the rest of the program only through the adapters of controls.h.
+// It hands out the adapters; building (built_window.h), the place and the
+// screen (placement/window_place.h), the pad's life (digit_pad/pad_life.h)
+// and the listeners (announcements/window_listeners.h) are jobs of their own.
 
 #include "said/said_to_the_pupil.h"
 #include "ui/control_table.h"
@@ -25,9 +28,9 @@ class QWidget;
 namespace addizione::ui {
 
 namespace detail {
-class Announcer;
-class DigitPad;
-class LanguageRests;
+class PadLife;
+class WindowListeners;
+class WindowPlace;
 }  // namespace detail
 
 // Whether Qt reports a touch screen among the input devices.
@@ -111,20 +114,15 @@ private:
     T* find(std::string_view name) const;
     template <class T>
     T* bind(std::string_view name);
-    void applyGeometry();
-    void placeChanged();
 
     std::unique_ptr<QMainWindow> window_;
-    std::unique_ptr<detail::Announcer> announcer_;          // the speaking labels say through it
-    std::unique_ptr<detail::LanguageRests> languageRests_;  // once listened for
-    detail::DigitPad* digitPad_ = nullptr;                  // once shown; the client area owns it
-    std::function<QString(const QString&)> describedInPupilsLanguage_ = [](const QString& text) { return text; };
     // Every control, timer and menu item by its name in the tables, filled as
     // the window is built: one look-up instead of a walk through the children.
     std::unordered_map<std::string_view, QObject*> objects_;
+    std::unique_ptr<detail::WindowListeners> listeners_;
+    std::unique_ptr<detail::WindowPlace> place_;
+    std::unique_ptr<detail::PadLife> pad_;
     std::set<std::string_view> bound_;
-    Twips left_ = 0, top_ = 0, width_ = 0, height_ = 0;
-    bool placed_ = false;  // a place or size was given; else Qt's own stand
 };
 
 }  // namespace addizione::ui
