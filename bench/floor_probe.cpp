@@ -10,7 +10,7 @@
 
 #include "form/language_captions.h"
 #include "ui/control_table.h"
-#include "ui/face_family.h"
+#include "ui/widgets/face_family.h"
 #include "first_frame.h"
 
 #include <QApplication>

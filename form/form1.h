@@ -42,7 +42,8 @@
 //   italianoSi, franceseSi ... "Italian, yes": load that language.
 
 #include "exercise/random_source.h"
-#include "form/command_line.h"
+#include "form/digit_pad_choice.h"
+#include "lang/languages.h"
 #include "lang/texts.h"
 #include "ui/controls.h"
 #include "ui/window.h"
@@ -69,8 +70,8 @@ public:
     // What the window says to the pupil beyond what it shows, and where the
     // pupil rests on a language before choosing one, for those who pass it
     // on: a screen reader, the voice that reads aloud. Connected before start().
-    void onSaidToThePupil(ui::SaidListener listener) { window_.onSaidToThePupil(std::move(listener)); }
-    void onRestingOnLanguage(ui::RestListener listener) { window_.onRestingOnLanguage(std::move(listener)); }
+    void onSaidToThePupil(said::SaidListener listener) { window_.onSaidToThePupil(std::move(listener)); }
+    void onRestingOnLanguage(said::RestListener listener);
 
     // The window as the pupil, assistive technology and the tests find it:
     // every control by its name in the control table.
@@ -152,13 +153,13 @@ private:
     void pulisci_Click();
     void Azzera_Click();
 
-    // The five languages, one row each: what chooses it and what it loads.
+    // The five languages, one row each, in their order (lang/languages.h):
+    // what chooses it and what it loads.
     enum class TimeLabel {
         AtOnce,     // the load writes the time label with the new prefix
         AtNextTick  // the label keeps its text until the clock's next tick
     };
     struct LanguageChoice {
-        QLocale::Language language;  // the pupil's language, for what speaks to the pupil
         ui::CommandButton Form1::*panelButton;
         void (Form1::*panelClick)();
         ui::MenuItem Form1::*menuItem;
@@ -166,7 +167,7 @@ private:
         const lang::LanguageTable* texts;
         TimeLabel timeLabel;
     };
-    static const std::array<LanguageChoice, 5> languages;
+    static const std::array<LanguageChoice, lang::languages.size()> languages;
 
     // Steps that several procedures take alike.
     struct Range {

@@ -8,20 +8,21 @@
 #include "lang/texts.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace addizione {
 
-// In the order of the panel and of the menu bar. A panel button and the menu
-// item of the same language do exactly the same: that language's load, then
-// postCmdLingua.
+// In the order of the languages (lang/languages.h), which is that of the panel
+// and of the menu bar. A panel button and the menu item of the same language
+// do exactly the same: that language's load, then postCmdLingua.
 // clang-format off
-const std::array<Form1::LanguageChoice, 5> Form1::languages{{
-//   language            panel button          its handler                  menu item           its handler               texts             time label
-    {QLocale::Italian,    &Form1::cmdItaliano,   &Form1::cmdItaliano_Click,   &Form1::italiano,   &Form1::italiano_Click,   &lang::italian,    TimeLabel::AtOnce},
-    {QLocale::French,     &Form1::CmdFrançais,   &Form1::CmdFrançais_Click,   &Form1::francais,   &Form1::francais_Click,   &lang::french,     TimeLabel::AtOnce},
-    {QLocale::English,    &Form1::CmdEnglish,    &Form1::CmdEnglish_Click,    &Form1::English,    &Form1::English_Click,    &lang::english,    TimeLabel::AtOnce},
-    {QLocale::Spanish,    &Form1::CmdEspañol,    &Form1::CmdEspañol_Click,    &Form1::Spagnolo,   &Form1::Spagnolo_Click,   &lang::spanish,    TimeLabel::AtNextTick},
-    {QLocale::Portuguese, &Form1::cmdPortuguese, &Form1::cmdPortuguese_Click, &Form1::portoghese, &Form1::portoghese_Click, &lang::portuguese, TimeLabel::AtOnce},
+const std::array<Form1::LanguageChoice, lang::languages.size()> Form1::languages{{
+//   panel button          its handler                  menu item           its handler               texts             time label
+    {&Form1::cmdItaliano,   &Form1::cmdItaliano_Click,   &Form1::italiano,   &Form1::italiano_Click,   &lang::italian,    TimeLabel::AtOnce},
+    {&Form1::CmdFrançais,   &Form1::CmdFrançais_Click,   &Form1::francais,   &Form1::francais_Click,   &lang::french,     TimeLabel::AtOnce},
+    {&Form1::CmdEnglish,    &Form1::CmdEnglish_Click,    &Form1::English,    &Form1::English_Click,    &lang::english,    TimeLabel::AtOnce},
+    {&Form1::CmdEspañol,    &Form1::CmdEspañol_Click,    &Form1::Spagnolo,   &Form1::Spagnolo_Click,   &lang::spanish,    TimeLabel::AtNextTick},
+    {&Form1::cmdPortuguese, &Form1::cmdPortuguese_Click, &Form1::portoghese, &Form1::portoghese_Click, &lang::portuguese, TimeLabel::AtOnce},
 }};
 
 void Form1::cmdItaliano_Click() { italianoSi(); postCmdLingua(); }
@@ -46,7 +47,7 @@ void Form1::portogheSi() { loadLanguage(QLocale::Portuguese); }
 // to the next clock tick, at most a second away), then the captions.
 void Form1::loadLanguage(QLocale::Language language)
 {
-    const LanguageChoice& choice = *std::ranges::find(languages, language, &LanguageChoice::language);
+    const LanguageChoice& choice = languages[*lang::placeOf(language)];
     texts = lang::textsFor(*choice.texts, lang::todayText());
     describeControlsIn(language);
     window_.setPupilsLanguage(language);
@@ -54,6 +55,20 @@ void Form1::loadLanguage(QLocale::Language language)
     if (choice.timeLabel == TimeLabel::AtOnce)
         showTimeOfDay();
     assegnaInizio();
+}
+
+// The panel button and the menu item of each language say its name where the
+// pupil rests on them, from the first listener on.
+void Form1::onRestingOnLanguage(said::RestListener listener)
+{
+    std::vector<ui::Window::LanguageChooser> choosers;
+    for (std::size_t place = 0; place < languages.size(); ++place) {
+        const lang::Language& language = lang::languages[place];
+        choosers.push_back({&(this->*languages[place].panelButton),
+                            &(this->*languages[place].menuItem),
+                            {language.code, language.name}});
+    }
+    window_.onRestingOnLanguage(choosers, std::move(listener));
 }
 
 void Form1::assegnaInizio()

@@ -2,6 +2,8 @@
 
 #include "lang/spoken_text.h"
 
+#include "lang/languages.h"
+
 #include <array>
 
 namespace addizione::lang {
@@ -9,22 +11,22 @@ namespace addizione::lang {
 namespace {
 
 struct Words {
-    QLocale::Language language;
     std::u16string_view plus;    // the word for "+" between two numbers
     std::u16string_view equals;  // the word for "=" before the sum
 };
 
 // The words of the operation as a pupil says it aloud. French "plus" is
 // spelled as it sounds in a sum: the French voice reads the word "plus" as
-// in "ne ... plus", without its s.
+// in "ne ... plus", without its s. In the order of the languages
+// (languages.h): Italian, French, English, Spanish, Portuguese.
 // clang-format off
-const std::array operationWords{
-    Words{QLocale::Italian,    u"più",    u"uguale"},
-    Words{QLocale::French,     u"plusse", u"égale"},
-    Words{QLocale::English,    u"plus",   u"equals"},
-    Words{QLocale::Spanish,    u"más",    u"igual a"},
-    Words{QLocale::Portuguese, u"mais",   u"igual a"},
-};
+constexpr std::array<Words, languages.size()> operationWords{{
+    {u"più",    u"uguale"},
+    {u"plusse", u"égale"},
+    {u"plus",   u"equals"},
+    {u"más",    u"igual a"},
+    {u"mais",   u"igual a"},
+}};
 // clang-format on
 
 // Every voice names a number up to the hundreds of millions right; from a
@@ -33,13 +35,10 @@ const std::array operationWords{
 // between them.
 constexpr qsizetype longestNamedNumber = 9;
 
+// For a language not of the five, the fallback language's.
 const Words& wordsOf(QLocale::Language language)
 {
-    for (const Words& words : operationWords) {
-        if (words.language == language)
-            return words;
-    }
-    return operationWords[2];  // English, for a language not of the five
+    return operationWords[placeOf(language).value_or(*placeOf(fallbackLanguage))];
 }
 
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }

@@ -24,12 +24,12 @@ Voice::~Voice() = default;
 // is dropped, and what is being said is cut short where its label changed or
 // hid, where the language changed, or where the step gives a verdict. The
 // verdict is said first, then the counters and the rest in the window's order.
-void Voice::hear(std::span<const ui::SaidToThePupil> said)
+void Voice::hear(std::span<const said::SaidToThePupil> step)
 {
-    std::vector<ui::SaidToThePupil> labels(said.begin(), said.end());
-    std::ranges::stable_partition(labels, &ui::SaidToThePupil::verdict);
+    std::vector<said::SaidToThePupil> labels(step.begin(), step.end());
+    std::ranges::stable_partition(labels, &said::SaidToThePupil::verdict);
     speech::Turn turn;
-    for (const ui::SaidToThePupil& label : labels) {
+    for (const said::SaidToThePupil& label : labels) {
         turn.gone.push_back(label.label);
         // Before the first choice no language is the pupil's.
         if (label.text.isEmpty() || label.language == QLocale::AnyLanguage)
@@ -45,7 +45,7 @@ void Voice::hear(std::span<const ui::SaidToThePupil> said)
     speaker_->say(std::move(turn));
 }
 
-void Voice::nameLanguage(const ui::LanguageName& language)
+void Voice::nameLanguage(const said::LanguageName& language)
 {
     speaker_->sayName(QString::fromUtf8(language.name), QString::fromUtf8(language.code));
 }

@@ -4,10 +4,10 @@
 // Reading aloud (--read-aloud), for pupils who do not read yet: the voice says
 // what the window says to the pupil, in the voice of the pupil's language, and
 // the name of a language where the pupil rests on one before choosing. It
-// listens to the window (ui/said_to_the_pupil.h) and speaks through the
+// listens to the window (said/said_to_the_pupil.h) and speaks through the
 // speaker of the speech plugin (speech/speaker.h).
 
-#include "ui/said_to_the_pupil.h"
+#include "said/said_to_the_pupil.h"
 
 #include <memory>
 #include <span>
@@ -34,12 +34,12 @@ public:
     template <class Window>
     void listenTo(Window& window)
     {
-        window.onSaidToThePupil([this](std::span<const ui::SaidToThePupil> said) { hear(said); });
-        window.onRestingOnLanguage([this](const ui::LanguageName& language) { nameLanguage(language); });
+        window.onSaidToThePupil([this](std::span<const said::SaidToThePupil> step) { hear(step); });
+        window.onRestingOnLanguage([this](const said::LanguageName& language) { nameLanguage(language); });
     }
 
-    void hear(std::span<const ui::SaidToThePupil> said);
-    void nameLanguage(const ui::LanguageName& language);
+    void hear(std::span<const said::SaidToThePupil> step);
+    void nameLanguage(const said::LanguageName& language);
 
 private:
     std::unique_ptr<speech::Speaker> speaker_;

@@ -2,8 +2,8 @@
 
 #include "ui/application_setup.h"
 
-#include "ui/accessibility.h"
-#include "ui/light_scheme.h"
+#include "ui/announcements/accessibility.h"
+#include "ui/widgets/light_scheme.h"
 
 #include <QApplication>
 #include <QStyle>

@@ -7,11 +7,11 @@
 namespace addizione::ui {
 
 // The window's style, wherever the desktop's platform theme picked another
-// (the look stays one on every desktop, ui/light_scheme.h), and what assistive
-// technology learns of the labels that speak to the pupil: Qt's accessibility
-// factory for them, and the update handler that holds back Qt's own reports of
-// their shows (held_back_shows.h). The style is checked again at every call;
-// the rest is installed by the first.
+// (the look stays one on every desktop, ui/widgets/light_scheme.h), and what
+// assistive technology learns of the labels that speak to the pupil: Qt's
+// accessibility factory for them, and the update handler that holds back Qt's
+// own reports of their shows (ui/announcements/held_back_shows.h). The style
+// is checked again at every call; the rest is installed by the first.
 void setUpApplication();
 
 }  // namespace addizione::ui

@@ -23,18 +23,20 @@ constexpr bool shown = true, hidden = false;
 constexpr bool enabled = true, disabled = false;
 constexpr Speaks speaks = Speaks::Caption, verdict = Speaks::Verdict, silent = Speaks::No;
 
+constexpr Writing fromTheUnits = Writing::FromTheUnits;
+
 using enum Kind;
 
 // clang-format off
 constexpr std::array rows = std::to_array<ControlRow>({
-//   name             kind             container  left  top   width height caption              back      fore      font               visible enabled  description                          speaks  tab  chooses
+//   name             kind             container  left  top   width height caption              back      fore      font               visible enabled  description                          speaks  tab  writing
     // The language panel and its children.
     {"Frame3",        Frame,           "",        0,    600,  8895, 7095, "",                  0x0000FF, standard, sans(12),          shown,  enabled,  "Language",                          silent,  0},
-    {"cmdPortuguese", GraphicalButton, "Frame3",  1193, 4440, 2295, 735,  "Portuguese",        0xC0C000, standard, sansBold(12),      shown,  enabled,  "",                                  silent, 21, {"pt", "Português"}},
-    {"CmdEspañol",    GraphicalButton, "Frame3",  1193, 3600, 2295, 735,  "Español",           0xC000C0, standard, sansBold(12),      shown,  enabled,  "",                                  silent, 20, {"es", "Español"}},
-    {"CmdEnglish",    GraphicalButton, "Frame3",  1193, 2760, 2295, 735,  "English",           0xFF0000, standard, sansBold(12),      shown,  enabled,  "",                                  silent, 19, {"en", "English"}},
-    {"CmdFrançais",   GraphicalButton, "Frame3",  1193, 1920, 2295, 735,  "Français",          0xFFFFFF, standard, sansBold(12),      shown,  enabled,  "",                                  silent, 18, {"fr", "Français"}},
-    {"cmdItaliano",   GraphicalButton, "Frame3",  1193, 960,  2295, 735,  "Italiano",          0x00C000, standard, sansBold(12),      shown,  enabled,  "",                                  silent, 17, {"it", "Italiano"}},
+    {"cmdPortuguese", GraphicalButton, "Frame3",  1193, 4440, 2295, 735,  "Portuguese",        0xC0C000, standard, sansBold(12),      shown,  enabled,  "",                                  silent, 21},
+    {"CmdEspañol",    GraphicalButton, "Frame3",  1193, 3600, 2295, 735,  "Español",           0xC000C0, standard, sansBold(12),      shown,  enabled,  "",                                  silent, 20},
+    {"CmdEnglish",    GraphicalButton, "Frame3",  1193, 2760, 2295, 735,  "English",           0xFF0000, standard, sansBold(12),      shown,  enabled,  "",                                  silent, 19},
+    {"CmdFrançais",   GraphicalButton, "Frame3",  1193, 1920, 2295, 735,  "Français",          0xFFFFFF, standard, sansBold(12),      shown,  enabled,  "",                                  silent, 18},
+    {"cmdItaliano",   GraphicalButton, "Frame3",  1193, 960,  2295, 735,  "Italiano",          0x00C000, standard, sansBold(12),      shown,  enabled,  "",                                  silent, 17},
     {"Label7",        Label,           "Frame3",  3720, 4440, 2295, 735,  "        Adição",    0xC0C000, standard, sansBold(12),      shown,  enabled,  "",                                  silent,  0},
     {"Label6",        Label,           "Frame3",  3720, 3600, 2295, 735,  "        Adiciòn",   0xC000C0, standard, sansBold(12),      shown,  enabled,  "",                                  silent,  0},
     {"Label3",        Label,           "Frame3",  3720, 2760, 2295, 735,  "       Additions",  0xFF0000, standard, sansBold(12),      shown,  enabled,  "",                                  silent,  0},
@@ -51,7 +53,7 @@ constexpr std::array rows = std::to_array<ControlRow>({
     {"esegui",        StandardButton,  "",        3360, 6600, 3615, 495,  " ",                 standard, standard, sansBold(13.5),    shown,  enabled,  "Execute",                           silent,  6},
     {"controlla",     StandardButton,  "",        1800, 6600, 1575, 495,  " ",                 standard, standard, sans(13.5),        shown,  enabled,  "Check",                             silent,  5},
     {"pulisci",       StandardButton,  "",        240,  6600, 1575, 495,  "",                  standard, standard, sans(13.5),        shown,  enabled,  "Clean",                             silent,  4},
-    {"Text3",         TextBox,         "",        2520, 3000, 1935, 675,  " ",                 standard, 0xFF0000, sansBold(24),      hidden, enabled,  "Result",                            silent,  3},
+    {"Text3",         TextBox,         "",        2520, 3000, 1935, 675,  " ",                 standard, 0xFF0000, sansBold(24),      hidden, enabled,  "Result",                            silent,  3, fromTheUnits},
     {"Text2",         TextBox,         "",        2520, 2040, 1935, 675,  " ",                 standard, standard, sansBold(24),      hidden, enabled,  "Second addend",                     silent,  2},
     {"Text1",         TextBox,         "",        2520, 1200, 1935, 615,  " ",                 standard, standard, sansBold(24),      hidden, disabled, "First addend",                      silent,  1},
     {"Frame1",        Frame,           "",        0,    720,  2055, 4095, " ",                 0xC0C0FF, standard, sansBold(12),      shown,  enabled,  "Range",                             silent,  0},
@@ -82,30 +84,12 @@ constexpr std::array rows = std::to_array<ControlRow>({
 });
 
 constexpr std::array menus = std::to_array<MenuRow>({
-//   name          caption       chooses
-    {"italiano",   "Italiano",   {"it", "Italiano"}},
-    {"francais",   "Français",   {"fr", "Français"}},
-    {"English",    "English",    {"en", "English"}},
-    {"Spagnolo",   "Español",    {"es", "Español"}},
-    {"portoghese", "Portuguese", {"pt", "Português"}},
-});
-
-// Digits in the order a pupil counts them, 1 to 9 in three rows from the
-// top, 0 below them as on a telephone, and the key that takes back a digit
-// (Backspace) beside the 0.
-constexpr std::array padKeys = std::to_array<PadKeyRow>({
-//   name          caption  key                 character  description          row column columns
-    {"digitKey1",  "1",     Qt::Key_1,          u'1',      "",                  0,  0,     1},
-    {"digitKey2",  "2",     Qt::Key_2,          u'2',      "",                  0,  1,     1},
-    {"digitKey3",  "3",     Qt::Key_3,          u'3',      "",                  0,  2,     1},
-    {"digitKey4",  "4",     Qt::Key_4,          u'4',      "",                  1,  0,     1},
-    {"digitKey5",  "5",     Qt::Key_5,          u'5',      "",                  1,  1,     1},
-    {"digitKey6",  "6",     Qt::Key_6,          u'6',      "",                  1,  2,     1},
-    {"digitKey7",  "7",     Qt::Key_7,          u'7',      "",                  2,  0,     1},
-    {"digitKey8",  "8",     Qt::Key_8,          u'8',      "",                  2,  1,     1},
-    {"digitKey9",  "9",     Qt::Key_9,          u'9',      "",                  2,  2,     1},
-    {"digitKey0",  "0",     Qt::Key_0,          u'0',      "",                  3,  0,     2},
-    {"takeBackKey", "",     Qt::Key_Backspace,  u'\b',     "Take back a digit", 3,  2,     1},
+//   name          caption
+    {"italiano",   "Italiano"},
+    {"francais",   "Français"},
+    {"English",    "English"},
+    {"Spagnolo",   "Español"},
+    {"portoghese", "Portuguese"},
 });
 
 // clang-format on
@@ -126,7 +110,6 @@ const ControlRow* controlRow(const QObject& control)
     return controlRow(std::string_view(name.constData(), std::size_t(name.size())));
 }
 std::span<const MenuRow> menuTable() { return menus; }
-std::span<const PadKeyRow> digitPadTable() { return padKeys; }
 std::vector<std::string_view> tabOrder()
 {
     std::vector<const ControlRow*> stops;

@@ -12,11 +12,9 @@
 //
 // The table is the one list of the controls: the window builds them from it,
 // assistive technology learns their descriptions from it, the window which
-// labels speak to the pupil and which controls choose a language; the Tab key
+// labels speak to the pupil; the Tab key
 // follows its tab positions, and the window object binds each of its controls
 // to a row by name (ui::Window reports a row left unbound).
-
-#include "ui/said_to_the_pupil.h"
 
 #include <QtCore/qnamespace.h>
 
@@ -25,6 +23,8 @@
 #include <span>
 #include <string_view>
 #include <vector>
+
+class QObject;
 
 namespace addizione::ui {
 
@@ -60,6 +60,12 @@ using Rgb = std::uint32_t;  // 0xRRGGBB
 // on the pupil's sum, which a voice says before the rest of the same step.
 enum class Speaks : std::uint8_t { No, Caption, Verdict };
 
+// How the pupil writes in a number box: digit after digit from the left, as
+// an addend is written; or each digit in front of those typed, as the sum is
+// worked from its units column, the caret standing in front of the digit
+// typed last.
+enum class Writing : std::uint8_t { FromTheLeft, FromTheUnits };
+
 struct ControlRow {
     std::string_view name;
     Kind kind;
@@ -77,30 +83,13 @@ struct ControlRow {
     // empty: Qt's own naming.
     std::string_view description;
     Speaks speaks;
-    int tab;  // place in the Tab key's order, from 1; 0: not a tab stop
-    LanguageName chooses = {};
+    int tab;                                 // place in the Tab key's order, from 1; 0: not a tab stop
+    Writing writing = Writing::FromTheLeft;  // of a number box
 };
 
 struct MenuRow {
     std::string_view name;
     std::string_view caption;  // UTF-8
-    LanguageName chooses = {};
-};
-
-// The digit pad's keys, for fingers (ui::Window::showDigitPad). A table of
-// their own beside the controls' and the menus': the pad is built only when it
-// is shown, its keys have no place in twips (they are placed in the window's
-// free area as its size allows) and no handler of the window object binds them
-// (each acts as the same key typed on a keyboard).
-struct PadKeyRow {
-    std::string_view name;
-    std::string_view caption;  // empty: the key shows a picture (take-back)
-    Qt::Key key;               // the key it types in the focused box
-    char16_t character;        // and the character that key carries
-    // What a screen reader calls a key that shows no caption; English, as in
-    // the control table.
-    std::string_view description;
-    int row, column, columns;  // its cells in the pad's block of three columns
 };
 
 std::span<const ControlRow> controlTable();
@@ -109,11 +98,6 @@ std::span<const ControlRow> controlTable();
 const ControlRow* controlRow(std::string_view name);
 const ControlRow* controlRow(const QObject& control);
 std::span<const MenuRow> menuTable();
-// In the order of the keys along a single row, which the block lays out in
-// three columns.
-std::span<const PadKeyRow> digitPadTable();
-inline constexpr std::string_view digitPadName = "digitPad";
-inline constexpr std::string_view digitPadDescription = "Digit pad";
 // The names of the tab stops in the Tab key's order; hidden, disabled and
 // frame-hidden controls are skipped as the pupil presses Tab.
 std::vector<std::string_view> tabOrder();

@@ -2,9 +2,9 @@
 
 #include "ui/controls.h"
 
-#include "ui/accessibility.h"
-#include "ui/announcer.h"
-#include "ui/qt_widgets.h"
+#include "ui/announcements/accessibility.h"
+#include "ui/announcements/announcer.h"
+#include "ui/widgets/qt_widgets.h"
 
 #include <QAction>
 #include <QApplication>

@@ -22,7 +22,7 @@
 //
 // Assistive technology hears every control a pupil reaches by its caption, or
 // by a plain description while it shows none; what the labels that speak to
-// the pupil say goes to the window's listeners (ui/said_to_the_pupil.h).
+// the pupil say goes to the window's listeners (said/said_to_the_pupil.h).
 
 #include "ui/key_code.h"
 
@@ -55,6 +55,7 @@ public:
     void onClick(std::function<void()> handler);
 
 private:
+    friend class Window;  // watches where the pupil rests
     detail::CommandPushButton* button_;
 };
 
@@ -70,7 +71,7 @@ private:
 
 // A label of fixed size, or one that takes the size of its caption (auto-size);
 // one that speaks to the pupil says each new caption, and its coming into view
-// or going out of it, through the window's announcer (ui/said_to_the_pupil.h).
+// or going out of it, through the window's announcer (said/said_to_the_pupil.h).
 // The window decides, the handlers need not know.
 class Label {
 public:
@@ -143,6 +144,7 @@ public:
     void onClick(std::function<void()> handler);
 
 private:
+    friend class Window;  // watches where the pupil rests
     QAction* item_;
 };
 

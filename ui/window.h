@@ -3,7 +3,11 @@
 #pragma once
 // The one window, built from the control table: the Qt objects it creates are
 // reached by the rest of the program only through the adapters of controls.h.
+// It hands out the adapters; building (built_window.h), the place and the
+// screen (placement/window_place.h), the pad's life (digit_pad/pad_life.h)
+// and the listeners (announcements/window_listeners.h) are jobs of their own.
 
+#include "said/said_to_the_pupil.h"
 #include "ui/control_table.h"
 #include "ui/controls.h"
 
@@ -12,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <span>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -23,9 +28,9 @@ class QWidget;
 namespace addizione::ui {
 
 namespace detail {
-class Announcer;
-class DigitPad;
-class LanguageRests;
+class PadLife;
+class WindowListeners;
+class WindowPlace;
 }  // namespace detail
 
 // Whether Qt reports a touch screen among the input devices.
@@ -51,8 +56,9 @@ public:
     Twips screenHeight() const;
 
     // Builds the pad of digit keys, for fingers, and shows it in the window's
-    // free area (ui/digit_pad.h); its keys are named in digitPadTable(). The
-    // window has no pad until this is called.
+    // free area (ui/digit_pad/digit_pad.h); its keys are named in
+    // digitPadTable() (ui/digit_pad/pad_keys.h). The window has no pad until
+    // this is called.
     void showDigitPad();
 
     // Shows the window and gives the focus to the first control of the tab
@@ -82,13 +88,20 @@ public:
     void describe(const std::function<QString(const QString&)>& inPupilsLanguage);
 
     // What the speaking labels say to the pupil goes to each listener, with
-    // the pupil's language from now on (ui/said_to_the_pupil.h).
-    void onSaidToThePupil(SaidListener listener);
+    // the pupil's language from now on (said/said_to_the_pupil.h).
+    void onSaidToThePupil(said::SaidListener listener);
     void setPupilsLanguage(QLocale::Language language);
-    // Each rest of the focus or the mouse on a control or menu item that
-    // chooses a language goes to the listener; they are watched from the
-    // first call on.
-    void onRestingOnLanguage(RestListener listener);
+    // A panel button and a menu item that choose a language, and the
+    // language, as the window object gives them.
+    struct LanguageChooser {
+        const CommandButton* button;
+        const MenuItem* item;
+        said::LanguageName language;
+    };
+    // Each rest of the focus or the mouse on one of the choosers goes to the
+    // listener with its language; they are watched from the first call on,
+    // whose choosers count.
+    void onRestingOnLanguage(std::span<const LanguageChooser> choosers, said::RestListener listener);
 
     // The rows of the control and menu tables that no adapter was made for.
     std::vector<std::string_view> unboundControls() const;
@@ -101,20 +114,15 @@ private:
     T* find(std::string_view name) const;
     template <class T>
     T* bind(std::string_view name);
-    void applyGeometry();
-    void placeChanged();
 
     std::unique_ptr<QMainWindow> window_;
-    std::unique_ptr<detail::Announcer> announcer_;          // the speaking labels say through it
-    std::unique_ptr<detail::LanguageRests> languageRests_;  // once listened for
-    detail::DigitPad* digitPad_ = nullptr;                  // once shown; the client area owns it
-    std::function<QString(const QString&)> describedInPupilsLanguage_ = [](const QString& text) { return text; };
     // Every control, timer and menu item by its name in the tables, filled as
     // the window is built: one look-up instead of a walk through the children.
     std::unordered_map<std::string_view, QObject*> objects_;
+    std::unique_ptr<detail::WindowListeners> listeners_;
+    std::unique_ptr<detail::WindowPlace> place_;
+    std::unique_ptr<detail::PadLife> pad_;
     std::set<std::string_view> bound_;
-    Twips left_ = 0, top_ = 0, width_ = 0, height_ = 0;
-    bool placed_ = false;  // a place or size was given; else Qt's own stand
 };
 
 }  // namespace addizione::ui

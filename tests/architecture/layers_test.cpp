@@ -2,21 +2,25 @@
 
 // The folders are layers, and an include runs only downwards:
 //
-//   app/ -> form/ -> ui/, lang/, exercise/
-//   app/ -> read_aloud/ -> ui/, lang/, speech/
+//   app/ -> form/ -> ui/ -> said/
+//           form/ -> lang/, exercise/
+//   app/ -> read_aloud/ -> said/, lang/, speech/
 //   app/ -> ui/
 //
-// app/ holds main.cpp, which puts the program together; form/ the window
-// object, ui/ the adapter over Qt Widgets, lang/ and exercise/ the
-// window-free logic, read_aloud/ the voice that says aloud what the window
-// says to the pupil, speech/ the speaker it speaks through. The window object
-// and the adapter know nothing of speech. The logic folders include nothing
-// of each other. Tests and benchmarks stand above everything but app/; the
-// logic tests include the logic folders alone.
+// app/ puts the program together (program.h), for main.cpp, the tests and the
+// benchmarks, and reads its command line; form/ holds the window object, ui/
+// the adapter over Qt Widgets, lang/ and exercise/ the window-free logic,
+// read_aloud/ the voice that says aloud what the window says to the pupil,
+// speech/ the speaker it speaks through, said/ what the window says to the
+// pupil as its listeners hear it. The window object and the adapter know
+// nothing of speech, and the voice nothing of the window or its widgets. The
+// logic folders include nothing of each other. Tests and benchmarks stand
+// above everything; the logic tests include the logic folders alone.
 //
 // Each folder also uses only its own part of Qt: Qt GUI and Qt Widgets in ui/,
 // and in app/, which starts Qt Widgets (QApplication); Qt Core alone in form/,
-// read_aloud/, lang/ and exercise/; Qt Core and Qt's speech module in speech/.
+// read_aloud/, said/, lang/ and exercise/; Qt Core and Qt's speech module in
+// speech/.
 //
 // Every include line counts, in quotes or in angle brackets; a Qt header named
 // by its class alone (<QWidget>) is found in Qt's installed headers. The
@@ -53,20 +57,25 @@ const std::map<QString, Layer> layers = {
     {QStringLiteral("exercise"), {{}, qtCore}},
     {QStringLiteral("lang"), {{}, qtCore}},
     {QStringLiteral("speech"), {{}, qtSpeech}},
-    {QStringLiteral("ui"), {{}, qtWidgets}},
-    {QStringLiteral("form"), {{QStringLiteral("ui"), QStringLiteral("lang"), QStringLiteral("exercise")}, qtCore}},
-    {QStringLiteral("read_aloud"), {{QStringLiteral("ui"), QStringLiteral("lang"), QStringLiteral("speech")}, qtCore}},
-    {QStringLiteral("app"), {{QStringLiteral("form"), QStringLiteral("read_aloud"), QStringLiteral("ui")}, qtWidgets}},
+    {QStringLiteral("said"), {{}, qtCore}},
+    {QStringLiteral("ui"), {{QStringLiteral("said")}, qtWidgets}},
+    {QStringLiteral("form"),
+     {{QStringLiteral("ui"), QStringLiteral("said"), QStringLiteral("lang"), QStringLiteral("exercise")}, qtCore}},
+    {QStringLiteral("read_aloud"),
+     {{QStringLiteral("said"), QStringLiteral("lang"), QStringLiteral("speech")}, qtCore}},
+    {QStringLiteral("app"),
+     {{QStringLiteral("form"), QStringLiteral("read_aloud"), QStringLiteral("ui"), QStringLiteral("said")}, qtWidgets}},
     {QStringLiteral("tests/logic"),
      {{QStringLiteral("lang"), QStringLiteral("exercise"), QStringLiteral("speech")},
       QStringList{QStringLiteral("QtCore"), QStringLiteral("QtTest")}}},
     {QStringLiteral("tests"),
-     {{QStringLiteral("form"), QStringLiteral("read_aloud"), QStringLiteral("ui"), QStringLiteral("speech"),
-       QStringLiteral("lang"), QStringLiteral("exercise")},
+     {{QStringLiteral("app"), QStringLiteral("form"), QStringLiteral("read_aloud"), QStringLiteral("ui"),
+       QStringLiteral("said"), QStringLiteral("speech"), QStringLiteral("lang"), QStringLiteral("exercise")},
       std::nullopt}},
     {QStringLiteral("bench"),
-     {{QStringLiteral("tests/driver"), QStringLiteral("form"), QStringLiteral("read_aloud"), QStringLiteral("ui"),
-       QStringLiteral("speech"), QStringLiteral("lang"), QStringLiteral("exercise")},
+     {{QStringLiteral("tests/driver"), QStringLiteral("app"), QStringLiteral("form"), QStringLiteral("read_aloud"),
+       QStringLiteral("ui"), QStringLiteral("said"), QStringLiteral("speech"), QStringLiteral("lang"),
+       QStringLiteral("exercise")},
       std::nullopt}},
 };
 
@@ -202,9 +211,16 @@ private slots:
         QTest::newRow("a logic test includes the adapter") << "tests/logic/x_test.cpp" << "\"ui/controls.h\"" << false;
         QTest::newRow("a logic test names a widget") << "tests/logic/x_test.cpp" << "<QWidget>" << false;
         QTest::newRow("a benchmark includes the driver") << "bench/x.cpp" << "\"tests/driver/window_driver.h\"" << true;
-        QTest::newRow("main sets up the application") << "app/main.cpp" << "\"ui/application_setup.h\"" << true;
-        QTest::newRow("main loads the voice") << "app/main.cpp" << "\"read_aloud/voice.h\"" << true;
-        QTest::newRow("the voice hears the window") << "read_aloud/voice.h" << "\"ui/said_to_the_pupil.h\"" << true;
+        QTest::newRow("the program sets up the application") << "app/program.cpp" << "\"ui/application_setup.h\"" << true;
+        QTest::newRow("the program loads the voice") << "app/program.h" << "\"read_aloud/voice.h\"" << true;
+        QTest::newRow("the driver puts the program together") << "tests/driver/x.h" << "\"app/program.h\"" << true;
+        QTest::newRow("a benchmark puts the program together") << "bench/x.cpp" << "\"app/program.h\"" << true;
+        QTest::newRow("a logic test includes the program") << "tests/logic/x_test.cpp" << "\"app/program.h\"" << false;
+        QTest::newRow("the voice hears the window") << "read_aloud/voice.h" << "\"said/said_to_the_pupil.h\"" << true;
+        QTest::newRow("the voice includes the adapter") << "read_aloud/x.cpp" << "\"ui/controls.h\"" << false;
+        QTest::newRow("the adapter raises what the window says") << "ui/window.h" << "\"said/said_to_the_pupil.h\"" << true;
+        QTest::newRow("what the window says includes the adapter") << "said/x.h" << "\"ui/controls.h\"" << false;
+        QTest::newRow("what the window says names a widget") << "said/x.h" << "<QWidget>" << false;
         QTest::newRow("the voice speaks through the speaker") << "read_aloud/voice.cpp" << "\"speech/speaker.h\"" << true;
         QTest::newRow("the voice reads the spoken texts") << "read_aloud/voice.cpp" << "\"lang/spoken_text.h\"" << true;
         QTest::newRow("the voice includes the window object") << "read_aloud/x.cpp" << "\"form/form1.h\"" << false;
@@ -243,6 +259,7 @@ private slots:
             QStringLiteral("form/widgets_by_module.cpp:3 includes <QtWidgets/QWidget>"),
             QStringLiteral("lang/adapter.cpp:3 includes \"ui/controls.h\""),
             QStringLiteral("lang/gui_by_module.cpp:3 includes <QtGui/QColor>"),
+            QStringLiteral("read_aloud/adapter.cpp:3 includes \"ui/controls.h\""),
             QStringLiteral("read_aloud/window_object.cpp:3 includes \"form/form1.h\""),
             QStringLiteral("speech/adapter.cpp:3 includes \"ui/controls.h\""),
             QStringLiteral("speech/gui_by_module.cpp:3 includes <QtGui/QColor>"),

@@ -4,6 +4,7 @@
 
 #include "ui/control_table.h"
 #include "caption_box.h"
+#include "control_names.h"
 #include "pixels.h"
 
 #include <QAction>
@@ -29,8 +30,6 @@ struct LaidOutPair {
     QRgb ink, fill;
 };
 constexpr std::array laidOutPairs = {LaidOutPair{u"Text3", 0xFF0000, 0xFFFFFF}};
-
-QString nameOf(std::string_view name) { return QString::fromUtf8(name.data(), qsizetype(name.size())); }
 
 // The ink of a caption: the colour of its strokes, not of a speck, nor of the
 // blend of ink and fill at a stroke's edge, nor of the shading of a fill. Of

@@ -5,6 +5,16 @@
 
 #include <QString>
 
+#include <string_view>
+
+namespace addizione::testing {
+
+// A name from the window's tables (ui/control_table.h), as Qt spells an
+// object's name.
+inline QString nameOf(std::string_view name) { return QString::fromUtf8(name.data(), qsizetype(name.size())); }
+
+}  // namespace addizione::testing
+
 namespace addizione::testing::controls {
 
 inline const QString text1 = QStringLiteral("Text1");

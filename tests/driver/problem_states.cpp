@@ -12,14 +12,7 @@ namespace {
 
 using namespace controls;
 
-void pupilsAddends(WindowDriver& driver)
-{
-    driver.click(QStringLiteral("sceltamia"));
-    driver.type(QStringLiteral("57"));
-    driver.click(text2);
-    driver.type(QStringLiteral("68"));
-    driver.click(text3);
-}
+void pupilsAddends(WindowDriver& driver) { driver.pupilProblem(QStringLiteral("57"), QStringLiteral("68")); }
 
 void computersProblem(WindowDriver& driver)
 {

@@ -2,8 +2,6 @@
 
 #include "window_driver.h"
 
-#include "ui/application_setup.h"
-#include "ui/assistive_technology.h"
 #include "ui/control_table.h"
 
 #include <QAction>
@@ -25,20 +23,9 @@
 
 namespace addizione::testing {
 
-namespace {
-std::unique_ptr<read_aloud::Voice> setUp(const CommandLine& commandLine)
+WindowDriver::WindowDriver(const CommandLine& commandLine, Activation activation) : program_(commandLine)
 {
-    ui::setUpApplication();
-    return commandLine.readAloud ? read_aloud::Voice::load() : nullptr;
-}
-}  // namespace
-
-WindowDriver::WindowDriver(const CommandLine& commandLine, Activation activation) : voice_(setUp(commandLine))
-{
-    form_.onSaidToThePupil(ui::tellAssistiveTechnology);
-    if (voice_)
-        voice_->listenTo(form_);
-    form_.start(commandLine.digitPad);
+    program_.start();
     if (activation == Activation::Awaited && !QTest::qWaitForWindowActive(window()))
         qFatal("the window did not become active");
     if (!QTest::qWaitForWindowExposed(window()))
@@ -78,6 +65,8 @@ void WindowDriver::clickMenu(const QString& name)
 }
 
 QWidget* WindowDriver::focus() const { return QApplication::focusWidget(); }
+
+QString WindowDriver::focusName() const { return focus() ? focus()->objectName() : QString(); }
 
 void WindowDriver::tick()
 {
@@ -125,6 +114,17 @@ void WindowDriver::computerProblem(int first, int second)
     // nothing in computer mode: the screen is what a draw of these would give.
     find<QLineEdit>(QStringLiteral("Text1"))->setText(QString::number(first));
     find<QLineEdit>(QStringLiteral("Text2"))->setText(QString::number(second));
+}
+
+void WindowDriver::pupilProblem(const QString& first, const QString& second)
+{
+    click(QStringLiteral("sceltamia"));
+    if (first.isEmpty())
+        return;
+    type(first);
+    click(QStringLiteral("Text2"));
+    type(second);
+    click(QStringLiteral("Text3"));
 }
 
 QString WindowDriver::keysForSum() const

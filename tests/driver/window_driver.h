@@ -4,9 +4,8 @@
 // Drives the real window the way a pupil does: clicks with the mouse where the
 // control is, keys to whichever widget has the keyboard focus.
 
-#include "form/command_line.h"
-#include "form/form1.h"
-#include "read_aloud/voice.h"
+#include "app/command_line.h"
+#include "app/program.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -27,16 +26,18 @@ public:
     // compositor) never makes a window active.
     enum class Activation { Awaited, NotAwaited };
 
-    // Puts the program together as app/main.cpp does, with the options of the
-    // given command line (reading aloud as --read-aloud asks, the digit pad
-    // as --digit-pad or --no-digit-pad or a touch screen has it), runs the
-    // window's start-up and shows it, active.
+    // Puts the program together as app/main.cpp does (app/program.h), with
+    // the options of the given command line (reading aloud as --read-aloud
+    // asks, the digit pad as --digit-pad or --no-digit-pad or a touch screen
+    // has it), runs the window's start-up and shows it, active.
     explicit WindowDriver(const CommandLine& commandLine = {}, Activation activation = Activation::Awaited);
     explicit WindowDriver(Activation activation) : WindowDriver(CommandLine{}, activation) {}
 
     // The window object, for its test seams.
-    Form1& form() { return form_; }
-    QWidget* window() const { return form_.window().widget(); }
+    Form1& form() { return program_.form(); }
+    // The voice, where the window reads aloud; else none.
+    read_aloud::Voice* voice() const { return program_.voice(); }
+    QWidget* window() const { return program_.form().window().widget(); }
 
     template <class T = QWidget>
     T* find(const QString& name) const
@@ -59,6 +60,8 @@ public:
     void type(const QString& keys);
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     QWidget* focus() const;
+    // The object name of the control that has the focus; empty when none has.
+    QString focusName() const;
     // Tab, as the pupil does, until the control has the focus; false if a
     // round of the tab order does not reach it.
     bool tabTo(const QString& name);
@@ -79,6 +82,11 @@ public:
     // the locked boxes with the given ones, as if drawn, and the result box is
     // emptied and focused.
     void computerProblem(int first, int second);
+    // The pupil's mode, the focus in the first addend box; given addends,
+    // each typed in its box as the pupil does, the second box and then the
+    // result box opened by a click, which leaves the result box empty and
+    // focused.
+    void pupilProblem(const QString& first = {}, const QString& second = {});
     // The keys that write the sum of the two addend boxes by the column rule:
     // units first, each digit going in front of those typed; when the sum less
     // one is longer than the longer addend, its leftmost two digits come last,
@@ -99,8 +107,7 @@ private:
     // Where click() and tap() hit the control, in its own coordinates.
     QPoint pointToHit(QWidget* control) const;
 
-    std::unique_ptr<read_aloud::Voice> voice_;  // outlives the window it listens to
-    Form1 form_;
+    Program program_;
 };
 
 }  // namespace addizione::testing

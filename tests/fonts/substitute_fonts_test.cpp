@@ -19,13 +19,12 @@
 
 #include <memory>
 
+using addizione::testing::nameOf;
 using addizione::testing::WindowDriver;
 using namespace addizione::testing::controls;
 namespace ui = addizione::ui;
 
 namespace {
-
-QString nameOf(std::string_view name) { return QString::fromUtf8(name.data(), qsizetype(name.size())); }
 
 bool isLayoutFace(const QString& family)
 {

@@ -425,7 +425,13 @@ CONF
   SESSION_LOGS+=("$config/log/speech-dispatcher.log")
   SPEECHD_ADDRESS="unix_socket:$SESSION_SPEECH_SOCKET"
   export SPEECHD_ADDRESS
-  [ -n "${SESSION_SPEECH_LATER:-}" ] || session_speech_dispatcher_start
+  if [ -n "${SESSION_SPEECH_LATER:-}" ]; then
+    # Until it starts, and after it dies, a client that finds no service must
+    # not start the system's own on the session's socket.
+    session_forbid_speech_autospawn
+  else
+    session_speech_dispatcher_start
+  fi
 }
 
 # Starts the service that session_speech_dispatcher set up (again, once it has
@@ -475,11 +481,20 @@ while True:
 # at a socket nobody listens on, and the user's configuration forbids a client
 # to start the system's service on demand.
 session_no_speech_service() {
+  session_forbid_speech_autospawn
+  SPEECHD_ADDRESS="unix_socket:$SESSION_DIR/no-speech-service.sock"
+  export SPEECHD_ADDRESS
+}
+
+# A client of speech-dispatcher that finds no service at its address starts
+# one there itself (speech-dispatcher --spawn, with the system's configuration
+# and voices, which write nothing into ADDIZIONE_SPEECH_SAID), unless the
+# user's configuration forbids it: the session's does.
+session_forbid_speech_autospawn() {
   mkdir -p "$SESSION_DIR/config/speech-dispatcher"
   echo "DisableAutoSpawn" >"$SESSION_DIR/config/speech-dispatcher/speechd.conf"
   XDG_CONFIG_HOME="$SESSION_DIR/config"
-  SPEECHD_ADDRESS="unix_socket:$SESSION_DIR/no-speech-service.sock"
-  export XDG_CONFIG_HOME SPEECHD_ADDRESS
+  export XDG_CONFIG_HOME
 }
 
 # Run rather than sourced: starts or stops the speech service, as the two functions above do.

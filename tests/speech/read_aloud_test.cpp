@@ -6,17 +6,20 @@
 // writes each text it is asked to say, with the voice's language, to a file
 // instead of making a sound. The window is driven in this process with real
 // key presses and clicks; every step waits until the service has been asked
-// for what the step should make the pupil hear, and then checks that it was
-// asked for nothing else.
+// for what the step should make the pupil hear, and then for a mark that the
+// test hands the voice after the step, and checks that the service was asked
+// for nothing else before the mark.
 
 #include "window_driver.h"
 
 #include "lang/spoken_text.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMutex>
@@ -24,6 +27,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -60,22 +64,21 @@ public:
     bool open() { return file_.isOpen() || (!file_.fileName().isEmpty() && file_.open(QIODevice::ReadOnly)); }
 
     // Everything said since the last call, once the service has been asked
-    // for 'expected' lines or more, or after 'ms' milliseconds.
-    Speech next(qsizetype expected, int ms = 20000)
+    // for 'expected' lines or more, and then for the mark that 'mark' has the
+    // voice say and returns: the voice says a name once what it was given
+    // before has been said, so whatever the step made it say comes before the
+    // mark. At most 'ms' milliseconds for each; the mark is not returned.
+    Speech next(qsizetype expected, const std::function<Said()>& mark, int ms = 20000)
     {
-        QElapsedTimer timer;
-        timer.start();
-        while (qsizetype(lines_.size()) < expected && timer.elapsed() < ms) {
-            QTest::qWait(50);
-            read();
-        }
-        // A little longer, for anything said beyond what was expected.
-        QTest::qWait(500);
-        read();
+        waitFor([&] { return qsizetype(lines_.size()) >= expected; }, ms);
+        const Said awaited = mark();
+        const auto isMark = [&awaited](const Started& line) { return line.said == awaited; };
+        waitFor([&] { return std::ranges::any_of(lines_, isMark); }, ms);
+        const auto end = std::ranges::find_if(lines_, isMark);
         Speech fresh;
-        for (const Started& line : lines_)
-            fresh.push_back(line.said);
-        lines_.clear();
+        for (auto line = lines_.begin(); line != end; ++line)
+            fresh.push_back(line->said);
+        lines_.erase(lines_.begin(), end == lines_.end() ? end : end + 1);
         return fresh;
     }
 
@@ -130,6 +133,18 @@ public:
     }
 
 private:
+    template <class Done>
+    void waitFor(Done done, int ms)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        read();
+        while (!done() && timer.elapsed() < ms) {
+            QTest::qWait(20);
+            read();
+        }
+    }
+
     void read()
     {
         pending_ += file_.readAll();
@@ -233,6 +248,7 @@ class ReadAloudTest : public QObject {
     Q_OBJECT
 
     SaidFile said;
+    int marks = 0;
     std::unique_ptr<SilenceMessages> silence;  // from the start of each window
     std::unique_ptr<WindowDriver> driver;
 
@@ -275,13 +291,34 @@ class ReadAloudTest : public QObject {
         return texts;
     }
 
+    // Has the voice say a mark of its own, after everything the window has
+    // given it to say so far: the window passes on what a step says once the
+    // step has been handled, in a queued call. In Italian, which every session
+    // has a voice for.
+    Said markTheEnd()
+    {
+        QCoreApplication::processEvents();
+        const QByteArray mark = "fine " + QByteArray::number(++marks);
+        driver->voice()->nameLanguage({"it", std::string_view(mark.constData(), std::size_t(mark.size()))});
+        return {u"it"_s, QString::fromUtf8(mark)};
+    }
+
     // Runs a step of the pupil's and returns what the service was asked to
-    // say for it, once it has been asked for 'expected' texts.
+    // say for it, once it has been asked for 'expected' texts and then for the
+    // mark after them.
     template <class Step>
     Speech after(Step step, qsizetype expected)
     {
         step();
-        return said.next(expected);
+        return said.next(expected, [this] { return markTheEnd(); });
+    }
+
+    // Whether the session's speech service is there: its socket, from the
+    // address the window connects to.
+    static bool serviceThere()
+    {
+        const QString address = qEnvironmentVariable("SPEECHD_ADDRESS");
+        return address.startsWith(u"unix_socket:") && QFileInfo::exists(address.section(u':', 1));
     }
 
 private slots:
@@ -293,9 +330,10 @@ private slots:
     {
         silence->clear();
         driver = std::make_unique<WindowDriver>(addizione::CommandLine{.readAloud = true});
-        // A window that opens says nothing.
-        if (said.open())
-            QCOMPARE(said.next(0, 0), Speech{});
+        // A window that opens says nothing, where the service is there to
+        // hear it.
+        if (said.open() && serviceThere())
+            QCOMPARE(said.next(0, [this] { return markTheEnd(); }), Speech{});
     }
     void cleanup() { driver.reset(); }
 
@@ -438,7 +476,7 @@ private slots:
     {
         startItalianProblems();
         auto handed = std::make_shared<int>(0);
-        driver->form().onSaidToThePupil([handed](std::span<const addizione::ui::SaidToThePupil> batch) {
+        driver->form().onSaidToThePupil([handed](std::span<const addizione::said::SaidToThePupil> batch) {
             *handed += int(std::ranges::count_if(batch, [](const auto& label) { return !label.text.isEmpty(); }));
         });
         QElapsedTimer burst;

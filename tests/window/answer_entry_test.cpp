@@ -27,7 +27,7 @@ class AnswerEntryTest : public QObject {
     {
         driver->chooseLanguage();
         driver->computerProblem(first, second);
-        QCOMPARE(driver->focus()->objectName(), text3);
+        QCOMPARE(driver->focusName(), text3);
         QCOMPARE(driver->text(text3), QString());
     }
 
@@ -64,6 +64,10 @@ private slots:
         QTest::newRow("5+5 typed 0,1") << 5 << 5 << "01" << QStringList{"0", "10"} << QList<int>{0, 0};
         QTest::newRow("5+5 typed 1,0") << 5 << 5 << "10" << QStringList{"1", "01"} << QList<int>{0, 0};
         QTest::newRow("50+50 typed 0,0,1") << 50 << 50 << "001" << QStringList{"0", "00", "100"} << QList<int>{0, 0, 0};
+        QTest::newRow("10+3 typed 3,1") << 10 << 3 << "31" << QStringList{"3", "13"} << QList<int>{0, 0};
+        QTest::newRow("1+0 typed 1") << 1 << 0 << "1" << QStringList{"1"} << QList<int>{0};
+        // A sum of 0 less one is -1, two characters: the caret stands after the 0.
+        QTest::newRow("0+0 typed 0") << 0 << 0 << "0" << QStringList{"0"} << QList<int>{1};
     }
 
     void digitsGoInFrontWithTheLeftmostColumnInItsUsualOrder()
@@ -111,7 +115,7 @@ private slots:
         driver->type(key);
         expectEmptiedBox();
         QVERIFY(driver->enabled(text3));
-        QCOMPARE(driver->focus()->objectName(), text3);
+        QCOMPARE(driver->focusName(), text3);
         driver->type(QStringLiteral("8"));  // typing goes on afresh
         QCOMPARE(driver->text(text3), QStringLiteral("8"));
         QVERIFY(driver->enabled(check));
@@ -253,7 +257,7 @@ private slots:
         }
         driver->click(text3);
         expectEmptiedBox();
-        QCOMPARE(driver->focus()->objectName(), text3);
+        QCOMPARE(driver->focusName(), text3);
         QVERIFY(driver->enabled(text3));
         QVERIFY(!driver->enabled(text2));
         QCOMPARE(driver->text(text1), QStringLiteral("9"));
@@ -268,9 +272,9 @@ private slots:
         problem(9, 8);
         driver->type(QStringLiteral("16"));
         driver->key(Qt::Key_Tab);
-        QVERIFY(driver->focus()->objectName() != text3);
+        QVERIFY(driver->focusName() != text3);
         driver->key(Qt::Key_Tab, Qt::ShiftModifier);
-        QCOMPARE(driver->focus()->objectName(), text3);
+        QCOMPARE(driver->focusName(), text3);
         QCOMPARE(driver->text(text3), QStringLiteral("16"));
         QVERIFY(driver->enabled(check));
         // Neither Tab raised a key press: Delete is still judged by the 6.
@@ -285,7 +289,7 @@ private slots:
         driver->type(QStringLiteral("8"));
         driver->key(Qt::Key_Tab);
         driver->key(Qt::Key_Tab, Qt::ShiftModifier);
-        QCOMPARE(driver->focus()->objectName(), text3);
+        QCOMPARE(driver->focusName(), text3);
         driver->type(QStringLiteral("6"));
         QCOMPARE(driver->text(text3), QStringLiteral("68"));
     }
@@ -311,7 +315,7 @@ private slots:
         QFETCH(bool, byTab);
         QFETCH(bool, sentBack);
         driver->chooseLanguage();
-        driver->click(QStringLiteral("sceltamia"));
+        driver->pupilProblem();
         driver->type(QStringLiteral("4"));
         driver->key(Qt::Key_Tab);
         if (second.startsWith(QLatin1String("saved:"))) {
@@ -326,7 +330,7 @@ private slots:
             driver->click(text3);
         QCOMPARE(driver->text(text3), QString());
         if (sentBack) {
-            QCOMPARE(driver->focus()->objectName(), text2);
+            QCOMPARE(driver->focusName(), text2);
             QCOMPARE(driver->text(text2), QString());
             QVERIFY(driver->enabled(text2));
             QVERIFY(!driver->enabled(text3));
@@ -334,7 +338,7 @@ private slots:
             QCOMPARE(driver->caption(QStringLiteral("secondoaddendo")), italian::writeSecond);
             QCOMPARE(driver->caption(resultPrompt), QString());
         } else {
-            QCOMPARE(driver->focus()->objectName(), text3);
+            QCOMPARE(driver->focusName(), text3);
             QVERIFY(!driver->text(text2).isEmpty());
             QCOMPARE(driver->enabled(text2), byTab);  // only a click locks it before the first digit
             QVERIFY(driver->enabled(text3));

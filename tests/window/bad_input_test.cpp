@@ -31,11 +31,7 @@ bool isDigit(char16_t code) { return code >= u'0' && code <= u'9'; }
 void openPupilProblem(WindowDriver& driver)
 {
     driver.chooseLanguage();
-    driver.click(QStringLiteral("sceltamia"));
-    driver.type(QStringLiteral("12"));
-    driver.click(QStringLiteral("Text2"));
-    driver.type(QStringLiteral("34"));
-    driver.click(QStringLiteral("Text3"));
+    driver.pupilProblem(QStringLiteral("12"), QStringLiteral("34"));
 }
 
 }  // namespace
@@ -60,7 +56,7 @@ private slots:
     {
         QFETCH(QString, box);
         driver->chooseLanguage();
-        driver->click(QStringLiteral("sceltamia"));
+        driver->pupilProblem();
         if (box == QLatin1String("Text2")) {
             driver->type(QStringLiteral("7"));
             driver->click(box);

@@ -9,6 +9,7 @@
 
 #include "ui/control_table.h"
 #include "caption_box.h"
+#include "control_names.h"
 #include "window_driver.h"
 
 #include <QSet>
@@ -17,12 +18,11 @@
 #include <memory>
 
 using addizione::testing::captionBoxOf;
+using addizione::testing::nameOf;
 using addizione::testing::WindowDriver;
 namespace ui = addizione::ui;
 
 namespace {
-
-QString nameOf(std::string_view name) { return QString::fromUtf8(name.data(), qsizetype(name.size())); }
 
 // Where a control's caption puts ink: the bounding box, in the control's own
 // coordinates, of the pixels inside 'box' that differ from its background.

@@ -108,7 +108,7 @@ private slots:
         QVERIFY(!driver->enabled(check));
         QVERIFY(!driver->enabled(execute));
         QVERIFY(!driver->shown(praise));
-        QCOMPARE(driver->focus()->objectName(), QStringLiteral("computer"));  // where the click put it
+        QCOMPARE(driver->focusName(), QStringLiteral("computer"));  // where the click put it
         expectTheComputersMode();
     }
 
@@ -122,7 +122,7 @@ private slots:
         QVERIFY(!driver->enabled(text2));
         QVERIFY(driver->enabled(text3));
         QCOMPARE(driver->text(text3), QString());
-        QCOMPARE(driver->focus()->objectName(), text3);
+        QCOMPARE(driver->focusName(), text3);
         QVERIFY(driver->shown(resultPrompt));
         QCOMPARE(driver->caption(resultPrompt), italian::writeResult);
         QCOMPARE(driver->caption(QStringLiteral("secondoaddendo")), QString());
@@ -209,7 +209,7 @@ private slots:
         driver->click(QStringLiteral("Option3"));
         QVERIFY(!(onScreen() == before));
         QCOMPARE(driver->text(text3), QString());
-        QCOMPARE(driver->focus()->objectName(), text3);
+        QCOMPARE(driver->focusName(), text3);
         QVERIFY(!driver->enabled(check));
         QVERIFY(!driver->enabled(execute));
         QVERIFY(driver->shown(resultPrompt));
@@ -292,7 +292,7 @@ private slots:
     // mode, and only the markers they showed stay.
     void computerOptionAfterThePupilsModeKeepsOnlyTheMarkers()
     {
-        driver->click(QStringLiteral("sceltamia"));
+        driver->pupilProblem();
         driver->type(QStringLiteral("4"));
         driver->key(Qt::Key_Tab);
         driver->type(QStringLiteral("3"));

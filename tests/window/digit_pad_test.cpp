@@ -3,14 +3,16 @@
 // The pad of digit keys, worked with a finger: Qt's touch events on the
 // window's QWindow, from which Qt makes its own mouse events, as on a tablet.
 // A whole problem in each mode by finger alone; the take-back key against
-// Backspace typed; keys that take no focus, large enough for a fingertip,
-// inside the window and clear of every control in every state of a problem
-// (on a screen of 1024 x 768 or more; on a smaller one the test names what the
-// pad covers). No pad unless asked for or a touch screen is there. Run at
-// several screen sizes (tests/CMakeLists.txt).
+// the keyboard's key in each box, and a wrong digit of the sum taken back;
+// keys that take no focus, large enough for a fingertip, inside the window and
+// clear of every control in every state of a problem (on a screen narrower
+// than 1024, in one row under the bottom row of buttons). No pad unless asked
+// for or a touch screen is there. Run at several screen sizes
+// (tests/CMakeLists.txt).
 
-#include "form/command_line.h"
+#include "app/command_line.h"
 #include "ui/control_table.h"
+#include "ui/digit_pad/pad_keys.h"
 #include "ui/window.h"
 #include "control_names.h"
 #include "pixels.h"
@@ -26,11 +28,13 @@
 #include <QStyle>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
 using addizione::CommandLine;
 using addizione::DigitPad;
+using addizione::testing::nameOf;
 using addizione::testing::WindowDriver;
 namespace testing = addizione::testing;
 namespace ui = addizione::ui;
@@ -38,18 +42,11 @@ using namespace testing::controls;
 
 namespace {
 
-QString nameOf(std::string_view name) { return QString::fromUtf8(name.data(), qsizetype(name.size())); }
-
 const QString digitPad = nameOf(ui::digitPadName);
 const QString takeBack = QStringLiteral("takeBackKey");
 QString digitKey(QChar digit) { return QStringLiteral("digitKey") + digit; }
 
 const CommandLine withThePad{.digitPad = DigitPad::Shown};
-
-QString nameOfFocus(const WindowDriver& driver)
-{
-    return driver.focus() ? driver.focus()->objectName() : QStringLiteral("none");
-}
 
 QWidget* clientOf(const WindowDriver& driver) { return static_cast<QMainWindow*>(driver.window())->centralWidget(); }
 
@@ -77,7 +74,7 @@ QStringList screenOf(const WindowDriver& driver)
                       .arg(name, widget->isVisible() ? u"shown" : u"hidden", widget->isEnabled() ? u"" : u", locked",
                            text);
     }
-    screen << QStringLiteral("focus: %1").arg(nameOfFocus(driver));
+    screen << QStringLiteral("focus: %1").arg(driver.focusName());
     return screen;
 }
 
@@ -107,7 +104,7 @@ class DigitPadTest : public QObject {
             QWidget* focus = driver.focus();
             tap(driver, digitKey(key));
             QVERIFY2(driver.focus() == focus || !focus->isEnabled(),
-                     qPrintable(QStringLiteral("after %1 the focus is on %2").arg(key).arg(nameOfFocus(driver))));
+                     qPrintable(QStringLiteral("after %1 the focus is on %2").arg(key).arg(driver.focusName())));
         }
     }
 
@@ -127,30 +124,6 @@ private slots:
         }
         WindowDriver asked(withThePad);
         QVERIFY(asked.shown(digitPad));
-    }
-
-    void commandLine_data()
-    {
-        QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<DigitPad>("digitPad");
-        QTest::addColumn<bool>("readAloud");
-        QTest::newRow("none") << QStringList{} << DigitPad::IfTouchScreen << false;
-        QTest::newRow("--digit-pad") << QStringList{"--digit-pad"} << DigitPad::Shown << false;
-        QTest::newRow("--no-digit-pad") << QStringList{"--no-digit-pad"} << DigitPad::Hidden << false;
-        QTest::newRow("with --read-aloud") << QStringList{"--read-aloud", "--digit-pad"} << DigitPad::Shown << true;
-        QTest::newRow("the last counts") << QStringList{"--digit-pad", "--no-digit-pad"} << DigitPad::Hidden << false;
-        QTest::newRow("the last counts, again")
-            << QStringList{"--no-digit-pad", "--digit-pad"} << DigitPad::Shown << false;
-    }
-
-    void commandLine()
-    {
-        QFETCH(QStringList, arguments);
-        QFETCH(DigitPad, digitPad);
-        QFETCH(bool, readAloud);
-        const CommandLine read = addizione::readCommandLine(QStringList{"addizione"} + arguments);
-        QCOMPARE(read.digitPad, digitPad);
-        QCOMPARE(read.readAloud, readAloud);
     }
 
     // An on-screen keyboard opens on its digits in every number box.
@@ -222,15 +195,17 @@ private slots:
                                              QStringLiteral(" = ") + sum);
     }
 
-    // The take-back key does what Backspace typed on the keyboard does, in
-    // each box: the same screen after it, and after a digit typed next.
-    void takeBackIsBackspace_data()
+    // The take-back key does what the keyboard's key of the pad's table does
+    // in each box, Backspace in an addend box and Delete in the result box:
+    // the same screen after it, and after a digit typed next.
+    void takeBackIsTheKeyboardsKey_data()
     {
         QTest::addColumn<testing::ProblemSteps>("steps");
+        QTest::addColumn<Qt::Key>("keyboardKey");
         const auto pupil = [](const QString& first, const QString& second) {
             return [first, second](WindowDriver& driver) {
                 driver.chooseLanguage();
-                driver.click(QStringLiteral("sceltamia"));
+                driver.pupilProblem();
                 driver.type(first);
                 if (second.isEmpty())
                     return;
@@ -245,17 +220,24 @@ private slots:
                 driver.type(keys);
             };
         };
-        QTest::newRow("Text1 holding 57") << testing::ProblemSteps(pupil(QStringLiteral("57"), {}));
-        QTest::newRow("Text1 empty") << testing::ProblemSteps(pupil({}, {}));
-        QTest::newRow("Text2 holding 68") << testing::ProblemSteps(pupil(QStringLiteral("57"), QStringLiteral("68")));
-        QTest::newRow("Text3, caret in front of 8") << testing::ProblemSteps(computer(23, 45, QStringLiteral("8")));
-        QTest::newRow("Text3, caret after the 1 of 14") << testing::ProblemSteps(computer(9, 5, QStringLiteral("1")));
-        QTest::newRow("Text3 empty") << testing::ProblemSteps(computer(9, 5, {}));
+        QTest::newRow("Text1 holding 57")
+            << testing::ProblemSteps(pupil(QStringLiteral("57"), {})) << Qt::Key_Backspace;
+        QTest::newRow("Text1 empty") << testing::ProblemSteps(pupil({}, {})) << Qt::Key_Backspace;
+        QTest::newRow("Text2 holding 68")
+            << testing::ProblemSteps(pupil(QStringLiteral("57"), QStringLiteral("68"))) << Qt::Key_Backspace;
+        QTest::newRow("Text3, caret in front of 8")
+            << testing::ProblemSteps(computer(23, 45, QStringLiteral("8"))) << Qt::Key_Delete;
+        QTest::newRow("Text3, caret in front of 68")
+            << testing::ProblemSteps(computer(23, 45, QStringLiteral("86"))) << Qt::Key_Delete;
+        QTest::newRow("Text3, caret after the 1 of 14")
+            << testing::ProblemSteps(computer(9, 5, QStringLiteral("1"))) << Qt::Key_Delete;
+        QTest::newRow("Text3 empty") << testing::ProblemSteps(computer(9, 5, {})) << Qt::Key_Delete;
     }
 
-    void takeBackIsBackspace()
+    void takeBackIsTheKeyboardsKey()
     {
         QFETCH(testing::ProblemSteps, steps);
+        QFETCH(Qt::Key, keyboardKey);
         // The screen before, after the take-back, and after a 4 next.
         const auto screens = [&steps](const std::function<void(WindowDriver&)>& takeBack,
                                       const std::function<void(WindowDriver&)>& four) {
@@ -267,13 +249,32 @@ private slots:
             four(driver);
             return seen << screenOf(driver);
         };
-        const QList<QStringList> typed = screens([](WindowDriver& driver) { driver.key(Qt::Key_Backspace); },
+        const QList<QStringList> typed = screens([keyboardKey](WindowDriver& driver) { driver.key(keyboardKey); },
                                                  [](WindowDriver& driver) { driver.type(QStringLiteral("4")); });
         const QList<QStringList> tapped =
             screens([this](WindowDriver& driver) { tap(driver, takeBack); },
                     [this](WindowDriver& driver) { tapKeys(driver, QStringLiteral("4")); });
-        QVERIFY(!typed.front().contains(QStringLiteral("focus: none")));
+        QVERIFY(!typed.front().contains(QStringLiteral("focus: ")));
         QCOMPARE(tapped, typed);
+    }
+
+    // A wrong digit tapped in the result box is taken back on the pad, and
+    // the pupil goes on from the digits before it: 23 + 45, the units 8, a
+    // wrong 7 for the tens, taken back, then the right 6.
+    void aWrongDigitOfTheSumIsTakenBack()
+    {
+        WindowDriver driver(withThePad);
+        driver.chooseLanguage();
+        driver.computerProblem(23, 45);
+        tapKeys(driver, QStringLiteral("87"));
+        QCOMPARE(driver.text(text3), QStringLiteral("78"));
+        tap(driver, takeBack);
+        QCOMPARE(driver.text(text3), QStringLiteral("8"));
+        QVERIFY(driver.enabled(check));
+        tapKeys(driver, QStringLiteral("6"));
+        QCOMPARE(driver.text(text3), QStringLiteral("68"));
+        tap(driver, check);
+        QVERIFY(driver.shown(praise));
     }
 
     // With no box focused, as when the window opens, a key does nothing.
@@ -324,8 +325,20 @@ private slots:
                   area.width(), area.height(), area.x(), area.y(), driver.find(takeBack)->height(),
                   covered.isEmpty() ? "nothing" : qPrintable(covered.join(u", ")));
         }
+        QVERIFY2(covered.isEmpty(), qPrintable(covered.join(u", ")));
         if (roomy)
-            QVERIFY2(covered.isEmpty(), qPrintable(covered.join(u", ")));
+            return;
+        // Too narrow for the block: the keys at their smallest in one row,
+        // under the bottom row of buttons.
+        int buttonsBottom = 0;
+        for (const QString& button : {clean, check, execute, QStringLiteral("Azzera")})
+            buttonsBottom = std::max(buttonsBottom, inClient(driver, driver.find(button)).bottom());
+        for (const ui::PadKeyRow& row : ui::digitPadTable()) {
+            const QRect key = inClient(driver, driver.find(nameOf(row.name)));
+            QVERIFY2(key.width() == 48 && key.height() == 48, row.name.data());
+            QCOMPARE(key.top(), inClient(driver, pad).top());
+            QVERIFY2(key.top() > buttonsBottom, row.name.data());
+        }
     }
 
     // Black on white, whatever palette and style the desktop hands Qt.

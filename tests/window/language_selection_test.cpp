@@ -15,13 +15,12 @@
 
 #include <memory>
 
+using addizione::testing::nameOf;
 using addizione::testing::WindowDriver;
 namespace italian = addizione::testing::italian;
 using namespace addizione::testing::controls;
 
 namespace {
-
-QString nameOf(std::string_view name) { return QString::fromUtf8(name.data(), qsizetype(name.size())); }
 
 // Everything a pupil can see of every control but the clock.
 QStringList screenState(WindowDriver& driver)
@@ -250,7 +249,7 @@ private slots:
     void choiceAfterOneDigitOfTheFirstAddend()
     {
         driver->chooseLanguage();
-        driver->click(QStringLiteral("sceltamia"));
+        driver->pupilProblem();
         driver->type(QStringLiteral("4"));
         driver->clickMenu(QStringLiteral("English"));
         QCOMPARE(driver->caption(QStringLiteral("secondoaddendo")), QStringLiteral("Write the Second addendum"));

@@ -4,6 +4,7 @@
 // stacked and tab-ordered as listed, in the start state, with a running clock.
 
 #include "ui/control_table.h"
+#include "control_names.h"
 #include "window_driver.h"
 
 #include <QDir>
@@ -15,12 +16,9 @@
 #include <QScreen>
 #include <QTest>
 
+using addizione::testing::nameOf;
 using addizione::testing::WindowDriver;
 namespace ui = addizione::ui;
-
-namespace {
-QString nameOf(std::string_view name) { return QString::fromUtf8(name.data(), qsizetype(name.size())); }
-}  // namespace
 
 class LayoutTest : public QObject {
     Q_OBJECT
@@ -118,11 +116,11 @@ private slots:
         driver->find(expected.front())->setFocus();
         QStringList reached;
         for (qsizetype i = 0; i < expected.size(); ++i) {
-            reached << driver->focus()->objectName();
+            reached << driver->focusName();
             QTest::keyClick(driver->focus(), Qt::Key_Tab);
         }
         QCOMPARE(reached, expected);
-        QCOMPARE(driver->focus()->objectName(), expected.front());
+        QCOMPARE(driver->focusName(), expected.front());
     }
 
     void startState_data()
@@ -194,7 +192,7 @@ private slots:
 
     void focusStartsOnTheCoveredCleanButtonAndSpacePressesIt()
     {
-        QCOMPARE(driver->focus()->objectName(), QStringLiteral("pulisci"));
+        QCOMPARE(driver->focusName(), QStringLiteral("pulisci"));
         driver->key(Qt::Key_Space);
         // Clean before any language: the boxes emptied, shown and locked; Reset available.
         for (const char* box : {"Text1", "Text2", "Text3"}) {
@@ -204,7 +202,7 @@ private slots:
         }
         QVERIFY(driver->enabled(QStringLiteral("Azzera")));
         QTest::keyClick(driver->focus(), Qt::Key_Tab);
-        QCOMPARE(driver->focus()->objectName(), QStringLiteral("Azzera"));
+        QCOMPARE(driver->focusName(), QStringLiteral("Azzera"));
     }
 
     void tabFromCleanReachesExitThenTheLanguageButtons()
@@ -212,7 +210,7 @@ private slots:
         QStringList reached;
         for (int i = 0; i < 6; ++i) {
             QTest::keyClick(driver->focus(), Qt::Key_Tab);
-            reached << driver->focus()->objectName();
+            reached << driver->focusName();
         }
         QCOMPARE(reached,
                  (QStringList{"esci", "cmdItaliano", "CmdFrançais", "CmdEnglish", "CmdEspañol", "cmdPortuguese"}));

@@ -5,7 +5,7 @@
 // a solid block, with no colour blended by smoothing. Runs at 200 % unless
 // QT_SCALE_FACTOR says otherwise (ctest also runs it at 150 %).
 
-#include "ui/marker_picture.h"
+#include "ui/widgets/marker_picture.h"
 #include "window_driver.h"
 
 #include <QApplication>

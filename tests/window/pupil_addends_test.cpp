@@ -23,7 +23,7 @@ namespace {
 void startPupilMode(WindowDriver& driver)
 {
     driver.chooseLanguage();
-    driver.click(QStringLiteral("sceltamia"));
+    driver.pupilProblem();
 }
 
 // A step "@name" clicks that control; any other step types its keys.

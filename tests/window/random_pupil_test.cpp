@@ -11,6 +11,7 @@
 // time limit raised too: QTEST_FUNCTION_TIMEOUT=86400000 (milliseconds).
 
 #include "ui/control_table.h"
+#include "control_names.h"
 #include "window_driver.h"
 
 #include <QAction>
@@ -28,14 +29,13 @@
 #include <memory>
 #include <random>
 
+using addizione::testing::nameOf;
 using addizione::testing::WindowDriver;
 
 namespace {
 
 constexpr int defaultSteps = 1500;
 const QList<unsigned> defaultSeeds{1, 2, 3};
-
-QString nameOf(std::string_view name) { return QString::fromUtf8(name.data(), qsizetype(name.size())); }
 
 // The number a count's label ends with; 0 while it shows none, before the
 // first language choice.

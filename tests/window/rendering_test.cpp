@@ -18,6 +18,7 @@
 #include <memory>
 
 using addizione::testing::hex;
+using addizione::testing::nameOf;
 using addizione::testing::Pixels;
 using addizione::testing::visiblePixels;
 using addizione::testing::WindowDriver;
@@ -25,8 +26,6 @@ using namespace addizione::testing::controls;
 namespace ui = addizione::ui;
 
 namespace {
-
-QString nameOf(std::string_view name) { return QString::fromUtf8(name.data(), qsizetype(name.size())); }
 
 bool hasCaption(ui::Kind kind)
 {

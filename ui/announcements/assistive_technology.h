@@ -4,7 +4,7 @@
 // What a screen reader hears of the labels that speak to the pupil: each as
 // it says something new, without the pupil moving there.
 
-#include "ui/said_to_the_pupil.h"
+#include "said/said_to_the_pupil.h"
 
 #include <span>
 
@@ -12,6 +12,6 @@ namespace addizione::ui {
 
 // A listener for ui::Window::onSaidToThePupil: tells assistive technology of
 // every label that now says something.
-void tellAssistiveTechnology(std::span<const SaidToThePupil> said);
+void tellAssistiveTechnology(std::span<const said::SaidToThePupil> labels);
 
 }  // namespace addizione::ui

@@ -6,7 +6,7 @@
 // chooses a language, or on such an item of the menu bar, is passed on with
 // the language; a pupil who sweeps over the buttons is heard where they stop.
 
-#include "ui/said_to_the_pupil.h"
+#include "said/said_to_the_pupil.h"
 
 #include <QHash>
 #include <QObject>
@@ -24,9 +24,9 @@ class LanguageRests final : public QObject {
 public:
     LanguageRests();
 
-    void listen(RestListener listener) { listeners_.push_back(std::move(listener)); }
-    void watch(QWidget& control, const LanguageName& language);
-    void watch(QMenuBar& bar, QAction& item, const LanguageName& language);
+    void listen(said::RestListener listener) { listeners_.push_back(std::move(listener)); }
+    void watch(QWidget& control, const said::LanguageName& language);
+    void watch(QMenuBar& bar, QAction& item, const said::LanguageName& language);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -35,8 +35,8 @@ private:
     void rest(const QObject* control);
     void leave(const QObject* control);
 
-    std::vector<RestListener> listeners_;
-    QHash<const QObject*, LanguageName> languages_;  // of each control and menu item watched
+    std::vector<said::RestListener> listeners_;
+    QHash<const QObject*, said::LanguageName> languages_;  // of each control and menu item watched
     const QMenuBar* bar_ = nullptr;
     const QObject* resting_ = nullptr;  // where the focus or the mouse rests, until it is passed on
     QTimer rested_;

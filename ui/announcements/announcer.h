@@ -8,7 +8,7 @@
 // prompt and hides it again a moment later (every language choice does) says
 // nothing.
 
-#include "ui/said_to_the_pupil.h"
+#include "said/said_to_the_pupil.h"
 
 #include <QLocale>
 #include <QPointer>
@@ -24,7 +24,7 @@ public:
     // Queued calls go through the given object's thread and die with it.
     explicit Announcer(QObject& context) : context_(&context) {}
 
-    void listen(SaidListener listener) { listeners_.push_back(std::move(listener)); }
+    void listen(said::SaidListener listener) { listeners_.push_back(std::move(listener)); }
     void setLanguage(QLocale::Language language) { language_ = language; }
 
     // The label's caption changed, or it was shown or hidden.
@@ -34,7 +34,7 @@ private:
     void passOn();
 
     QObject* context_;
-    std::vector<SaidListener> listeners_;
+    std::vector<said::SaidListener> listeners_;
     std::vector<QPointer<QLabel>> changed_;  // since the handler began, in order, each once
     QLocale::Language language_ = QLocale::AnyLanguage;
 };

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/language_rests.h"
+#include "ui/announcements/language_rests.h"
 
 #include <QAction>
 #include <QEvent>
@@ -23,18 +23,18 @@ LanguageRests::LanguageRests()
         resting_ = nullptr;
         if (language == languages_.cend())
             return;
-        for (const RestListener& listener : listeners_)
+        for (const said::RestListener& listener : listeners_)
             listener(*language);
     });
 }
 
-void LanguageRests::watch(QWidget& control, const LanguageName& language)
+void LanguageRests::watch(QWidget& control, const said::LanguageName& language)
 {
     languages_.insert(&control, language);
     control.installEventFilter(this);
 }
 
-void LanguageRests::watch(QMenuBar& bar, QAction& item, const LanguageName& language)
+void LanguageRests::watch(QMenuBar& bar, QAction& item, const said::LanguageName& language)
 {
     languages_.insert(&item, language);
     // Once chosen, the language's texts speak for it.

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/held_back_shows.h"
+#include "ui/announcements/held_back_shows.h"
 
 #include <QAccessible>
 

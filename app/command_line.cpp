@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "form/command_line.h"
+#include "app/command_line.h"
 
 #include <QCommandLineParser>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/light_scheme.h"
+#include "ui/widgets/light_scheme.h"
 
 #include <QColor>
 

@@ -3,16 +3,11 @@
 #pragma once
 // What the program's command line asks of the window.
 
+#include "form/digit_pad_choice.h"
+
 #include <QStringList>
 
 namespace addizione {
-
-// Whether the window shows its pad of digit keys, for fingers.
-enum class DigitPad {
-    IfTouchScreen,  // where Qt reports a touch screen
-    Shown,          // --digit-pad
-    Hidden,         // --no-digit-pad
-};
 
 struct CommandLine {
     bool readAloud = false;  // --read-aloud: say the prompts and verdicts aloud

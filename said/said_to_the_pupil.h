@@ -2,9 +2,9 @@
 
 #pragma once
 // What the window says to the pupil beyond what it shows, for those who pass
-// it on: assistive technology (ui/assistive_technology.h) and, when the window
-// reads aloud, the voice. The window raises it; whoever puts the program
-// together connects the listeners (ui::Window::onSaidToThePupil).
+// it on: assistive technology (ui/announcements/assistive_technology.h) and,
+// when the window reads aloud, the voice. The window raises it; whoever puts
+// the program together connects the listeners (ui::Window::onSaidToThePupil).
 
 #include <QLocale>
 #include <QString>
@@ -15,7 +15,7 @@
 
 class QObject;
 
-namespace addizione::ui {
+namespace addizione::said {
 
 // The language a control chooses, and its name in that language.
 struct LanguageName {
@@ -44,4 +44,4 @@ using SaidListener = std::function<void(std::span<const SaidToThePupil> said)>;
 // or menu item that chooses a language.
 using RestListener = std::function<void(const LanguageName& language)>;
 
-}  // namespace addizione::ui
+}  // namespace addizione::said

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/marker_picture.h"
+#include "ui/widgets/marker_picture.h"
 
 #include <QImage>
 #include <QPixmap>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/face_family.h"
+#include "ui/widgets/face_family.h"
 
 namespace addizione::ui::detail {
 

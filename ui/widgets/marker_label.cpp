@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/marker_label.h"
+#include "ui/widgets/marker_label.h"
 
-#include "ui/marker_picture.h"
+#include "ui/widgets/marker_picture.h"
 
 #include <QPixmap>
 

@@ -7,7 +7,7 @@
 # without its speech plugin; without it, standard error stays empty; an
 # unknown option is passed over with a word on standard error, and the window
 # opens as without it; --digit-pad goes with --read-aloud.
-# Usage: command_line.sh PROGRAM
+# Usage: program.sh PROGRAM
 set -euo pipefail
 # For session_wait; the session itself is run_in_session.sh's.
 source "$(dirname "${BASH_SOURCE[0]}")/../session/session.sh"

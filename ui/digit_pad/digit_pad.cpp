@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/digit_pad.h"
+#include "ui/digit_pad/digit_pad.h"
 
-#include "ui/accessibility.h"
+#include "ui/announcements/accessibility.h"
 #include "ui/control_table.h"
-#include "ui/qt_widgets.h"
+#include "ui/digit_pad/pad_keys.h"
+#include "ui/widgets/qt_widgets.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -51,16 +52,19 @@ int firstBoxTop()
 }
 
 // Types the key into the number box of this window that has the focus, as a
-// keyboard does: a key press and its release.
+// keyboard does: a key press and its release, of the key the pad's table gives
+// for the way the box is written.
 void typeIntoFocusedBox(const PadKeyRow& key, const QWidget& window)
 {
     auto* box = dynamic_cast<BoxEdit*>(QApplication::focusWidget());
     if (!box || box->window() != &window)
         return;
-    const QString text(QChar(key.character));
-    QKeyEvent press(QEvent::KeyPress, key.key, Qt::NoModifier, text);
+    const ControlRow* row = controlRow(*box);
+    const PadStroke& stroke = row && row->writing == Writing::FromTheUnits ? key.fromTheUnits : key.fromTheLeft;
+    const QString text(QChar(stroke.character));
+    QKeyEvent press(QEvent::KeyPress, stroke.key, Qt::NoModifier, text);
     QCoreApplication::sendEvent(box, &press);
-    QKeyEvent release(QEvent::KeyRelease, key.key, Qt::NoModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, stroke.key, Qt::NoModifier, text);
     QCoreApplication::sendEvent(box, &release);
 }
 

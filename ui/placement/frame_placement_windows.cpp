@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/frame_placement.h"
+#include "ui/placement/frame_placement.h"
 
 #include <QMargins>
 #include <QScreen>

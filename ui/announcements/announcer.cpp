@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/announcer.h"
+#include "ui/announcements/announcer.h"
 
 #include "ui/control_table.h"
 
@@ -24,19 +24,19 @@ void Announcer::changed(QLabel& label)
 
 void Announcer::passOn()
 {
-    std::vector<SaidToThePupil> said;
-    said.reserve(changed_.size());
+    std::vector<said::SaidToThePupil> labels;
+    labels.reserve(changed_.size());
     for (const QPointer<QLabel>& label : changed_) {
         if (!label)
             continue;
         const bool shows = label->isVisible() && !label->text().trimmed().isEmpty();
         const ControlRow* row = controlRow(*label);
-        said.push_back(
+        labels.push_back(
             {label.data(), shows ? label->text() : QString(), language_, row && row->speaks == Speaks::Verdict});
     }
     changed_.clear();
-    for (const SaidListener& listener : listeners_)
-        listener(said);
+    for (const said::SaidListener& listener : listeners_)
+        listener(labels);
 }
 
 }  // namespace addizione::ui::detail

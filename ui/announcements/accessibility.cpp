@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/accessibility.h"
-#include "ui/assistive_technology.h"
+#include "ui/announcements/accessibility.h"
+#include "ui/announcements/assistive_technology.h"
 
+#include "ui/announcements/held_back_shows.h"
 #include "ui/control_table.h"
-#include "ui/held_back_shows.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -105,9 +105,9 @@ namespace addizione::ui {
 // A screen reader says a speaking label as a notification that comes into
 // view: Qt's own shows of these labels are held back (held_back_shows.h), and
 // this one goes past the hold once the handler that changed the label has run.
-void tellAssistiveTechnology(std::span<const SaidToThePupil> said)
+void tellAssistiveTechnology(std::span<const said::SaidToThePupil> labels)
 {
-    for (const SaidToThePupil& label : said) {
+    for (const said::SaidToThePupil& label : labels) {
         if (label.text.isEmpty())
             continue;
         QAccessibleEvent alert(label.label, QAccessible::Alert);

@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/built_window.h"
+
+#include "ui/announcements/accessibility.h"
+#include "ui/control_kinds.h"
+#include "ui/widgets/face_family.h"
+#include "ui/widgets/light_scheme.h"
+#include "ui/widgets/marker_picture.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QImage>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QTimer>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace addizione::ui::detail {
+
+QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+namespace {
+
+int pixels(Twips twips) { return twips / twipsPerPixel; }
+
+QRect pixelRect(const ControlRow& row)
+{
+    return {pixels(row.left), pixels(row.top), pixels(row.width), pixels(row.height)};
+}
+
+// The layout was drawn for MS Sans Serif and Verdana at 96 dpi, shown here in
+// the family that stands for each on this system (ui/widgets/face_family.h).
+// Sizes are set in pixels so that the captions fit whatever dpi the screen
+// reports.
+QFont fontFor(const Font& font)
+{
+    QFont qfont(faceFamily(font.face));
+    qfont.setStyleHint(QFont::SansSerif);
+    qfont.setPixelSize(int(std::lround(font.points * 96.0 / 72.0)));
+    qfont.setBold(font.bold);
+    qfont.setItalic(font.italic);
+    qfont.setUnderline(font.underline);
+    return qfont;
+}
+
+// A control's colours are its own: the light scheme's, with the table's colours
+// over them, never those of its container nor those of the desktop. Every role
+// is the control's own, so that no palette the desktop hands Qt shows through.
+// A locked control writes in the scheme's locked colour, as a locked box greys
+// its digits whatever their colour.
+void paint(QWidget& widget, const ControlRow& row, const QPalette& scheme)
+{
+    QPalette palette = scheme;
+    palette.setResolveMask(~QPalette::ResolveMask{});
+    if (row.back)
+        palette.setColor(widget.backgroundRole(), QColor::fromRgb(*row.back));
+    if (row.fore) {
+        for (const auto group : {QPalette::Active, QPalette::Inactive})
+            palette.setColor(group, widget.foregroundRole(), QColor::fromRgb(*row.fore));
+    }
+    widget.setPalette(palette);
+}
+
+// One look on every desktop: the window in the light scheme wherever the
+// layout leaves a colour to the platform, whatever palette the desktop's
+// platform theme hands Qt (a dark GTK or KDE theme, qt6ct), in the one style
+// that the application's set-up gave it. Only what the window manager draws
+// around it follows the desktop.
+std::unique_ptr<QMainWindow> mainWindow(const QPalette& scheme)
+{
+    if (!speakingLabelsInstalled())
+        throw std::logic_error("ui::setUpApplication() has not run");
+    auto window = std::make_unique<QMainWindow>();
+    // Its menu bar and client area inherit every role.
+    window->setPalette(scheme);
+    return window;
+}
+
+QWidget* findWidget(const BuiltWindow& built, std::string_view name)
+{
+    return static_cast<QWidget*>(built.objects.at(name));
+}
+
+}  // namespace
+
+BuiltWindow buildFromTable()
+{
+    BuiltWindow built{mainWindow(lightScheme()), {}};
+    QMainWindow* window = built.window.get();
+    window->setObjectName(fromUtf8(windowName));
+    window->setWindowTitle(fromUtf8(windowTitle));
+    QIcon icon;
+    for (const int side : {32, 64})  // the launcher's own icon is the scalable one
+        icon.addPixmap(QPixmap::fromImage(markerImage(side)));
+    window->setWindowIcon(icon);
+
+    auto* client = new QWidget(window);
+    client->setObjectName(QStringLiteral("client"));
+    window->setCentralWidget(client);
+
+    for (const MenuRow& menu : menuTable()) {
+        QAction* item = window->menuBar()->addAction(fromUtf8(menu.caption));
+        item->setObjectName(fromUtf8(menu.name));
+        built.objects.emplace(menu.name, item);
+    }
+
+    const QPixmap arrow = markerPicture(client->devicePixelRatioF());
+    const QPalette scheme = window->palette();
+    const auto rows = controlTable();
+    for (const ControlRow& row : rows) {
+        QWidget* parent = row.container.empty() ? client : findWidget(built, row.container);
+        if (row.kind == Kind::Timer) {
+            auto* timer = new QTimer(window);
+            timer->setObjectName(fromUtf8(row.name));
+            built.objects.emplace(row.name, timer);
+            continue;
+        }
+        const KindRules& kind = rulesFor(row.kind);
+        QWidget* widget = kind.create(row, parent, arrow);
+        widget->setObjectName(fromUtf8(row.name));
+        built.objects.emplace(row.name, widget);
+        paint(*widget, row, scheme);
+        if (row.font.face != Face::None)
+            widget->setFont(fontFor(row.font));
+        // Written after the font, a box lays its text out once, in its own font.
+        kind.writeCaption(*widget, fromUtf8(row.caption));
+        describe(*widget, fromUtf8(row.description));
+        widget->setGeometry(pixelRect(row));
+        widget->setEnabled(row.enabled);
+        widget->setVisible(row.visible);
+    }
+
+    // Raise from the back of the table to its front: the first row of each
+    // container ends up in front of its siblings.
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+        if (row->kind != Kind::Timer)
+            findWidget(built, row->name)->raise();
+    }
+
+    const auto tabs = tabOrder();
+    for (std::size_t i = 1; i < tabs.size(); ++i)
+        QWidget::setTabOrder(findWidget(built, tabs[i - 1]), findWidget(built, tabs[i]));
+    return built;
+}
+
+}  // namespace addizione::ui::detail
