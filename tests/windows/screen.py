@@ -12,8 +12,9 @@ its caption, and read the numbers and the verdict from the pixels.
                                      where it is not on the screen
     screen.py wait PHRASE SECONDS    waits until the phrase is on the screen;
                                      exit 1, printing the screen's text, if not
-    screen.py numbers MIN_HEIGHT     the whole numbers whose digits stand at
-                                     least MIN_HEIGHT pixels high, top to bottom
+    screen.py numbers HEIGHT         the whole numbers in one column whose digits
+                                     stand HEIGHT to 1.5 HEIGHT pixels high, top
+                                     to bottom
 """
 import re
 import subprocess
@@ -30,18 +31,19 @@ def grab(path):
 
 def words():
     """Every word on the screen: (text, left, top, width, height, line key).
-    The screen is read twice: once as the brightest of each pixel's channels,
-    where black captions stand out of every coloured fill, and once as the
+    The screen is read three times: as the brightest of each pixel's
+    channels, where black captions stand out of every coloured fill; as the
     darkest, where a coloured caption (the result box's red digits) stands
-    out of white."""
+    out of white; and in grey, where red stands out of cyan (the computer's
+    option)."""
     found = []
     with tempfile.TemporaryDirectory() as folder:
         shot = f"{folder}/screen.png"
         grab(shot)
-        for reading, channel in enumerate(("Max", "Min")):
-            big = f"{folder}/{channel}.png"
-            subprocess.run(["convert", shot, "-separate", "-evaluate-sequence", channel,
-                            "-resize", f"{SCALE * 100}%", big], check=True)
+        for reading, grey in enumerate((["-separate", "-evaluate-sequence", "Max"],
+                                        ["-separate", "-evaluate-sequence", "Min"], ["-colorspace", "Gray"])):
+            big = f"{folder}/{reading}.png"
+            subprocess.run(["convert", shot, *grey, "-resize", f"{SCALE * 100}%", big], check=True)
             tsv = subprocess.run(["tesseract", big, "stdout", "--psm", "11", "tsv"], check=True,
                                  capture_output=True, text=True).stdout
             for row in tsv.splitlines()[1:]:
@@ -65,15 +67,22 @@ def bare(text):
 
 
 def places(phrase, found):
-    """The boxes (left, top, right, bottom) where the phrase's words stand in a row."""
-    wanted = [bare(word) for word in phrase.split()]
+    """The boxes (left, top, right, bottom) where the phrase stands in a line,
+    its blanks aside: OCR may read "12 + 5" as one word or as three."""
+    wanted = bare(phrase)
     for line in lines(found):
         texts = [bare(word[0]) for word in line]
-        for start in range(len(texts) - len(wanted) + 1):
-            if texts[start:start + len(wanted)] == wanted:
-                span = line[start:start + len(wanted)]
-                yield (min(w[1] for w in span), min(w[2] for w in span),
-                       max(w[1] + w[3] for w in span), max(w[2] + w[4] for w in span))
+        joined = "".join(texts)
+        at = joined.find(wanted)
+        while at >= 0:
+            span, start = [], 0
+            for word, text in zip(line, texts):
+                if start < at + len(wanted) and start + len(text) > at:
+                    span.append(word)
+                start += len(text)
+            yield (min(w[1] for w in span), min(w[2] for w in span),
+                   max(w[1] + w[3] for w in span), max(w[2] + w[4] for w in span))
+            at = joined.find(wanted, at + 1)
 
 
 def screen_text(found):
@@ -103,12 +112,26 @@ def main(arguments):
                 return 1
             time.sleep(0.5)
     elif command == "numbers":
-        # A box's digits may be read together with a speck of its edge in
-        # front or with the marker arrow behind them.
-        for word in sorted(words(), key=lambda w: (w[2], w[1])):
+        # The digits of a box, read in each of the three readings and maybe
+        # together with a speck of its edge in front or the marker arrow
+        # behind them: one number per row of the screen, the one most often
+        # read there; the boxes' numbers stand right-aligned in one column,
+        # and those of a caption elsewhere (a range's) are left out.
+        rows = []
+        for word in sorted(words(), key=lambda w: w[2]):
             number = re.match(r"\W*(\d+)", word[0])
-            if number and word[4] >= int(arguments[1]):
-                print(number.group(1))
+            # Taller than a box's digits: several lines or a panel read as one.
+            if not number or not int(arguments[1]) <= word[4] <= 1.5 * int(arguments[1]):
+                continue
+            if not rows or word[2] - rows[-1][0] > 12:
+                rows.append((word[2], []))
+            rows[-1][1].append((number.group(1), word[1] + word[3]))
+        if rows:
+            column = max(right for _, read in rows for _, right in read)
+            for _, read in rows:
+                inline = [text for text, right in read if column - right < 40]
+                if inline:
+                    print(max(set(inline), key=lambda text: (inline.count(text), len(text))))
     else:
         print(__doc__, file=sys.stderr)
         return 2

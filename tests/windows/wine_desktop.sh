@@ -77,7 +77,8 @@ wine_desktop_sum_keys() {
 # box left with Tab; the sum 17 typed 7, 1; Check; the praise with the sum.
 wine_desktop_pupil_problem() {
   wine_desktop_click English || return 1
-  wine_desktop_wait "I choose" 20 || return 1
+  # OCR reads the option's "I" as a bar: its second word is enough.
+  wine_desktop_wait choose 20 || return 1
   wine_desktop_click "choose" || return 1
   sleep 0.5
   wine_desktop_type 12
@@ -85,7 +86,6 @@ wine_desktop_pupil_problem() {
   wine_desktop_type 5
   xdotool key Tab
   wine_desktop_type "$(wine_desktop_sum_keys 12 5)"
-  wine_desktop_wait "Write the result" 10 || true
   wine_desktop_click Check || return 1
   wine_desktop_wait "The operation was right: 12+5=17" 20 || return 1
   wine_desktop_wait "Questions 1" 10
