@@ -58,11 +58,9 @@ echo "installing silently, $option"
 wine "$installer" /S "$option"
 wineserver --wait
 
-expected=(COPYING.LESSER.txt COPYING.txt NOTICE.txt Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Uninstall.exe addizione.exe
-          libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll platforms platforms/qwindows.dll)
 if [ -d "$folder" ]; then
   installed=$(cd "$folder" && find . -mindepth 1 | sed 's|^\./||' | sort)
-  [ "$installed" = "$(printf '%s\n' "${expected[@]}" | sort)" ] ||
+  [ "$installed" = "$( (wine_desktop_program_files; echo Uninstall.exe) | sort)" ] ||
     fail "the program's folder holds other files than the program's: $(tr '\n' ' ' <<<"$installed")"
 else
   fail "nothing installed in $folder"
@@ -87,11 +85,7 @@ if wine_desktop_wait Italiano 90 && wine_desktop_wait Portuguese 5; then
 else
   fail "the language panel did not show"
 fi
-for _ in $(seq 100); do
-  pgrep -f 'addizione\.exe' >/dev/null || break
-  sleep 0.1
-done
-if pgrep -f 'addizione\.exe' >/dev/null; then
+if ! wine_desktop_ended; then
   fail "ESCI did not end the program within 10 s"
   wineserver --kill
 fi

@@ -11,6 +11,8 @@
 #   wine_desktop_type TEXT          TEXT typed, a key at a time
 #   wine_desktop_numbers            the numbers in the number boxes, top to bottom
 #   wine_desktop_shot NAME          the screen into the artifacts folder, as NAME.png
+#   wine_desktop_program_files      the files of the program's folder, sorted
+#   wine_desktop_ended              whether the program ended within 10 s
 #   wine_desktop_pupil_problem      a whole problem in the pupil's mode, in English
 #   wine_desktop_computer_problem   a whole problem in the computer's mode
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -49,6 +51,19 @@ wine_desktop_type() {
 # The boxes' digits stand 24 points high: taller than every other caption.
 wine_desktop_numbers() {
   python3 "$here/screen.py" numbers 18
+}
+
+wine_desktop_program_files() {
+  printf '%s\n' COPYING.LESSER.txt COPYING.txt NOTICE.txt Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll addizione.exe \
+    libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll platforms platforms/qwindows.dll | sort
+}
+
+wine_desktop_ended() {
+  for _ in $(seq 100); do
+    pgrep -f 'addizione\.exe' >/dev/null || return 0
+    sleep 0.1
+  done
+  return 1
 }
 
 wine_desktop_shot() {

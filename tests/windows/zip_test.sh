@@ -19,8 +19,7 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 unpacked=$(cd "$stick" && find . -mindepth 1 | sed 's|^\./||' | sort)
-expected=$(printf "$package/%s\n" COPYING.LESSER.txt COPYING.txt NOTICE.txt Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll \
-  addizione.exe libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll platforms platforms/qwindows.dll | sort)
+expected=$(wine_desktop_program_files | sed "s|^|$package/|")
 [ "$unpacked" = "$(printf '%s\n' "$package" "$expected" | sort)" ] ||
   fail "the zip holds other files than the program's: $(tr '\n' ' ' <<<"$unpacked")"
 
@@ -29,11 +28,7 @@ SESSION_LOGS+=("$SESSION_DIR/program.log")
 if wine_desktop_wait Italiano 90 && wine_desktop_wait Portuguese 5; then
   wine_desktop_shot windows-zip-language-panel
   wine_desktop_click ESCI || fail "no ESCI to click"
-  for _ in $(seq 100); do
-    pgrep -f 'addizione\.exe' >/dev/null || break
-    sleep 0.1
-  done
-  pgrep -f 'addizione\.exe' >/dev/null && fail "ESCI did not end the program within 10 s"
+  wine_desktop_ended || fail "ESCI did not end the program within 10 s"
   wineserver --kill
 else
   fail "the language panel did not show"
