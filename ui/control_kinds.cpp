@@ -36,9 +36,9 @@ QWidget* label(const ControlRow& row, QWidget* parent, const QPixmap&)
     return label;
 }
 
-QWidget* textBox(const ControlRow&, QWidget* parent, const QPixmap&)
+QWidget* textBox(const ControlRow& row, QWidget* parent, const QPixmap&)
 {
-    auto* box = new BoxEdit(parent);
+    auto* box = new BoxEdit(row.writing, parent);
     box->setBackgroundRole(QPalette::Base);
     box->setForegroundRole(QPalette::Text);
     // Every box of the window takes a number: an on-screen keyboard opens on

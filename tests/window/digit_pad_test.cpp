@@ -2,8 +2,8 @@
 
 // The pad of digit keys, worked with a finger: Qt's touch events on the
 // window's QWindow, from which Qt makes its own mouse events, as on a tablet.
-// A whole problem in each mode by finger alone; the take-back key against
-// the keyboard's key in each box, and a wrong digit of the sum taken back;
+// A whole problem in each mode by finger alone; a wrong digit taken back in
+// each box, wherever the column rule left the caret;
 // keys that take no focus, large enough for a fingertip, inside the window and
 // clear of every control in every state of a problem (on a screen narrower
 // than 1024, in one row under the bottom row of buttons). No pad unless asked
@@ -29,8 +29,8 @@
 #include <QTest>
 
 #include <algorithm>
-#include <functional>
 #include <memory>
+#include <utility>
 
 using addizione::CommandLine;
 using addizione::DigitPad;
@@ -76,6 +76,12 @@ QStringList screenOf(const WindowDriver& driver)
     }
     screen << QStringLiteral("focus: %1").arg(driver.focusName());
     return screen;
+}
+
+// A box's text and caret.
+QString boxState(const WindowDriver& driver, const QString& box)
+{
+    return QStringLiteral("%1|%2").arg(driver.text(box)).arg(driver.caret(box));
 }
 
 }  // namespace
@@ -195,86 +201,125 @@ private slots:
                                              QStringLiteral(" = ") + sum);
     }
 
-    // The take-back key does what the keyboard's key of the pad's table does
-    // in each box, Backspace in an addend box and Delete in the result box:
-    // the same screen after it, and after a digit typed next.
-    void takeBackIsTheKeyboardsKey_data()
+    // A wrong digit tapped in the result box before each key of the sum,
+    // and after the last, is taken back: the box's text and caret are those
+    // before it, and the rest of the keys still give the sum, whether the
+    // column rule moved the caret or not. Then the sum is unwound to the
+    // empty box, one digit a tap, through the same states.
+    void aWrongDigitOfTheSumIsTakenBack_data()
     {
-        QTest::addColumn<testing::ProblemSteps>("steps");
-        QTest::addColumn<Qt::Key>("keyboardKey");
-        const auto pupil = [](const QString& first, const QString& second) {
-            return [first, second](WindowDriver& driver) {
-                driver.chooseLanguage();
-                driver.pupilProblem();
-                driver.type(first);
-                if (second.isEmpty())
-                    return;
-                driver.click(text2);
-                driver.type(second);
-            };
-        };
-        const auto computer = [](int first, int second, const QString& keys) {
-            return [first, second, keys](WindowDriver& driver) {
-                driver.chooseLanguage();
-                driver.computerProblem(first, second);
-                driver.type(keys);
-            };
-        };
-        QTest::newRow("Text1 holding 57")
-            << testing::ProblemSteps(pupil(QStringLiteral("57"), {})) << Qt::Key_Backspace;
-        QTest::newRow("Text1 empty") << testing::ProblemSteps(pupil({}, {})) << Qt::Key_Backspace;
-        QTest::newRow("Text2 holding 68")
-            << testing::ProblemSteps(pupil(QStringLiteral("57"), QStringLiteral("68"))) << Qt::Key_Backspace;
-        QTest::newRow("Text3, caret in front of 8")
-            << testing::ProblemSteps(computer(23, 45, QStringLiteral("8"))) << Qt::Key_Delete;
-        QTest::newRow("Text3, caret in front of 68")
-            << testing::ProblemSteps(computer(23, 45, QStringLiteral("86"))) << Qt::Key_Delete;
-        QTest::newRow("Text3, caret after the 1 of 14")
-            << testing::ProblemSteps(computer(9, 5, QStringLiteral("1"))) << Qt::Key_Delete;
-        QTest::newRow("Text3 empty") << testing::ProblemSteps(computer(9, 5, {})) << Qt::Key_Delete;
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        for (const auto& [first, second] :
+             {std::pair{9, 5}, {57, 68}, {567, 678}, {999, 100}, {23, 45}, {5, 5}, {50, 50}, {0, 0}})
+            QTest::addRow("%d + %d", first, second) << first << second;
     }
 
-    void takeBackIsTheKeyboardsKey()
-    {
-        QFETCH(testing::ProblemSteps, steps);
-        QFETCH(Qt::Key, keyboardKey);
-        // The screen before, after the take-back, and after a 4 next.
-        const auto screens = [&steps](const std::function<void(WindowDriver&)>& takeBack,
-                                      const std::function<void(WindowDriver&)>& four) {
-            WindowDriver driver(withThePad);
-            steps(driver);
-            QList<QStringList> seen{screenOf(driver)};
-            takeBack(driver);
-            seen << screenOf(driver);
-            four(driver);
-            return seen << screenOf(driver);
-        };
-        const QList<QStringList> typed = screens([keyboardKey](WindowDriver& driver) { driver.key(keyboardKey); },
-                                                 [](WindowDriver& driver) { driver.type(QStringLiteral("4")); });
-        const QList<QStringList> tapped =
-            screens([this](WindowDriver& driver) { tap(driver, takeBack); },
-                    [this](WindowDriver& driver) { tapKeys(driver, QStringLiteral("4")); });
-        QVERIFY(!typed.front().contains(QStringLiteral("focus: ")));
-        QCOMPARE(tapped, typed);
-    }
-
-    // A wrong digit tapped in the result box is taken back on the pad, and
-    // the pupil goes on from the digits before it: 23 + 45, the units 8, a
-    // wrong 7 for the tens, taken back, then the right 6.
     void aWrongDigitOfTheSumIsTakenBack()
+    {
+        QFETCH(int, first);
+        QFETCH(int, second);
+        WindowDriver driver(withThePad);
+        driver.chooseLanguage();
+        driver.computerProblem(first, second);
+        const QString keys = driver.keysForSum();
+        QStringList states;
+        for (qsizetype i = 0; i <= keys.size(); ++i) {
+            states << boxState(driver, text3);
+            const QChar wrong = i < keys.size() && keys[i] == u'7' ? u'3' : u'7';
+            tapKeys(driver, wrong);
+            QCOMPARE(driver.text(text3).size(), states.back().indexOf(u'|') + 1);
+            tap(driver, takeBack);
+            QCOMPARE(boxState(driver, text3), states.back());
+            if (i < keys.size())
+                tapKeys(driver, keys[i]);
+        }
+        QCOMPARE(driver.text(text3), QString::number(first + second));
+        QVERIFY(driver.enabled(check));
+        qInfo("keys %s; text|caret before each key and after the last: %s", qPrintable(keys),
+              qPrintable(states.join(u", ")));
+        for (qsizetype i = keys.size() - 1; i >= 0; --i) {
+            tap(driver, takeBack);
+            QCOMPARE(boxState(driver, text3), states[i]);
+        }
+        tap(driver, takeBack);
+        QCOMPARE(boxState(driver, text3), states.front());
+        QVERIFY(!driver.enabled(check));
+    }
+
+    // The same in the addend boxes, where the digits go in from the left and
+    // one digit goes at a time: a wrong digit before each key and after the
+    // last, an unwind to the empty box and the addend typed again; then the
+    // problem goes on to the praise.
+    void aWrongDigitOfAnAddendIsTakenBack_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("57 + 68") << QStringLiteral("57") << QStringLiteral("68");
+        QTest::newRow("405 + 9") << QStringLiteral("405") << QStringLiteral("9");
+    }
+
+    void aWrongDigitOfAnAddendIsTakenBack()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        WindowDriver driver(withThePad);
+        driver.chooseLanguage();
+        driver.pupilProblem();
+        const auto addend = [this, &driver](const QString& box, const QString& keys) {
+            QCOMPARE(driver.focus(), driver.find(box));
+            QStringList states;
+            for (qsizetype i = 0; i <= keys.size(); ++i) {
+                states << boxState(driver, box);
+                tapKeys(driver, QStringLiteral("7"));
+                tap(driver, takeBack);
+                QCOMPARE(boxState(driver, box), states.back());
+                if (i < keys.size())
+                    tapKeys(driver, keys[i]);
+            }
+            QCOMPARE(driver.text(box), keys);
+            for (qsizetype i = keys.size() - 1; i >= 0; --i) {
+                tap(driver, takeBack);
+                QCOMPARE(boxState(driver, box), states[i]);
+            }
+            tapKeys(driver, keys);
+            QCOMPARE(driver.text(box), keys);
+        };
+        addend(text1, first);
+        if (QTest::currentTestFailed())
+            return;
+        tap(driver, text2);
+        addend(text2, second);
+        if (QTest::currentTestFailed())
+            return;
+        tap(driver, text3);
+        tapKeys(driver, driver.keysForSum());
+        tap(driver, check);
+        QVERIFY(driver.shown(praise));
+    }
+
+    // Digits typed on the keyboard are taken back on the pad just the same;
+    // once the box changed another way (Delete on the keyboard), the pad
+    // takes back the digit where the box's way of writing put the last one.
+    void digitsFromTheKeyboardAndOtherChanges()
     {
         WindowDriver driver(withThePad);
         driver.chooseLanguage();
-        driver.computerProblem(23, 45);
-        tapKeys(driver, QStringLiteral("87"));
-        QCOMPARE(driver.text(text3), QStringLiteral("78"));
+        driver.computerProblem(57, 68);
+        driver.type(QStringLiteral("51"));
+        QCOMPARE(boxState(driver, text3), QStringLiteral("15|1"));
         tap(driver, takeBack);
-        QCOMPARE(driver.text(text3), QStringLiteral("8"));
-        QVERIFY(driver.enabled(check));
-        tapKeys(driver, QStringLiteral("6"));
-        QCOMPARE(driver.text(text3), QStringLiteral("68"));
-        tap(driver, check);
-        QVERIFY(driver.shown(praise));
+        QCOMPARE(boxState(driver, text3), QStringLiteral("5|0"));
+
+        WindowDriver pupil(withThePad);
+        pupil.chooseLanguage();
+        pupil.pupilProblem();
+        pupil.type(QStringLiteral("123"));
+        pupil.key(Qt::Key_Home);
+        pupil.key(Qt::Key_Delete);
+        QCOMPARE(pupil.text(text1), QStringLiteral("23"));
+        tap(pupil, takeBack);
+        QCOMPARE(pupil.text(text1), QStringLiteral("2"));
     }
 
     // With no box focused, as when the window opens, a key does nothing.

@@ -51,20 +51,22 @@ int firstBoxTop()
     return top / twipsPerPixel;
 }
 
-// Types the key into the number box of this window that has the focus, as a
-// keyboard does: a key press and its release, of the key the pad's table gives
-// for the way the box is written.
+// The key on the number box of this window that has the focus, as a keyboard
+// types it: a digit key's press and release, or the take-back.
 void typeIntoFocusedBox(const PadKeyRow& key, const QWidget& window)
 {
     auto* box = dynamic_cast<BoxEdit*>(QApplication::focusWidget());
     if (!box || box->window() != &window)
         return;
-    const ControlRow* row = controlRow(*box);
-    const PadStroke& stroke = row && row->writing == Writing::FromTheUnits ? key.fromTheUnits : key.fromTheLeft;
-    const QString text(QChar(stroke.character));
-    QKeyEvent press(QEvent::KeyPress, stroke.key, Qt::NoModifier, text);
+    if (key.caption.empty()) {
+        box->takeBackDigit();
+        return;
+    }
+    const QChar digit = QLatin1Char(key.caption.front());
+    const auto code = Qt::Key(Qt::Key_0 + digit.digitValue());
+    QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, digit);
     QCoreApplication::sendEvent(box, &press);
-    QKeyEvent release(QEvent::KeyRelease, stroke.key, Qt::NoModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, digit);
     QCoreApplication::sendEvent(box, &release);
 }
 

@@ -5,26 +5,19 @@
 // their own beside the controls' and the menus' (ui/control_table.h). The pad
 // is built only when it is shown, its keys have no place in twips (they are
 // placed in the window's free area as its size allows) and no handler of the
-// window object binds them (each acts as the same key typed on a keyboard);
-// how a box is written, which the keys follow, is the control table's.
-
-#include <QtCore/qnamespace.h>
+// window object binds them: a digit key acts as the same key typed on a
+// keyboard, and the take-back key as Delete typed where the box's digit typed
+// last went in.
 
 #include <span>
 #include <string_view>
 
 namespace addizione::ui {
 
-struct PadStroke {
-    Qt::Key key;         // the key typed in the focused box
-    char16_t character;  // and the character that key carries
-};
-
 struct PadKeyRow {
     std::string_view name;
-    std::string_view caption;  // empty: the key shows a picture (take-back)
-    PadStroke fromTheLeft;     // in a box written from the left
-    PadStroke fromTheUnits;    // in a box written from the units
+    // The digit the key types; empty: the take-back key, which shows a picture.
+    std::string_view caption;
     // What a screen reader calls a key that shows no caption; English, as in
     // the control table.
     std::string_view description;

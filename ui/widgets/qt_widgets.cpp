@@ -4,10 +4,12 @@
 
 #include "ui/control_table.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
@@ -71,10 +73,39 @@ std::optional<KeyCode> characterCode(const QKeyEvent& event)
     return static_cast<KeyCode>(text.front().unicode());
 }
 
-BoxEdit::BoxEdit(QWidget* parent) : QLineEdit(parent)
+BoxEdit::BoxEdit(Writing writing, QWidget* parent) : QLineEdit(parent), writing_(writing)
 {
     setMaxLength(std::numeric_limits<int>::max());
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Any change but a typed digit or a digit taken back leaves the places
+    // of the digits typed before it unknown.
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!editing_)
+            digitPlaces_.clear();
+    });
+}
+
+void BoxEdit::takeBackDigit()
+{
+    const int length = int(text().size());
+    if (length == 0)
+        return;
+    int place = writing_ == Writing::FromTheUnits ? 0 : length - 1;
+    if (!digitPlaces_.empty()) {
+        place = digitPlaces_.back();
+        digitPlaces_.pop_back();
+    }
+    const std::vector<int> earlier = digitPlaces_;
+    setCursorPosition(place);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Delete, Qt::NoModifier);
+    {
+        const QScopedValueRollback editing(editing_, true);
+        QCoreApplication::sendEvent(this, &press);
+    }
+    QCoreApplication::sendEvent(this, &release);
+    // The change that followed kept the rest, or emptied the box.
+    digitPlaces_ = text().size() == length - 1 ? earlier : std::vector<int>{};
 }
 
 void BoxEdit::keyPressEvent(QKeyEvent* event)
@@ -92,11 +123,29 @@ void BoxEdit::keyPressEvent(QKeyEvent* event)
         event->accept();
         backspace();
     } else if (replaced == *code) {
-        QLineEdit::keyPressEvent(event);
+        typeCharacter(event, replaced >= '0' && replaced <= '9');
     } else {
         // A substitute event would arrive too late: the new code drops the key.
         event->accept();
     }
+}
+
+void BoxEdit::typeCharacter(QKeyEvent* event, bool digit)
+{
+    const int place = cursorPosition();
+    const qsizetype length = text().size();
+    const bool inserts = digit && !hasSelectedText();
+    {
+        const QScopedValueRollback editing(editing_, inserts);
+        QLineEdit::keyPressEvent(event);
+    }
+    if (!inserts || text().size() == length)
+        return;
+    // The digit went in at the caret, unless the change that followed undid it.
+    if (text().size() == length + 1)
+        digitPlaces_.push_back(place);
+    else
+        digitPlaces_.clear();
 }
 
 void BoxEdit::mousePressEvent(QMouseEvent* event)

@@ -4,6 +4,7 @@
 // Private to ui/: the Qt widget subclasses that give a text box, a command
 // button and an option button the event rules and the look the window needs.
 
+#include "ui/control_table.h"
 #include "ui/key_code.h"
 
 #include <QColor>
@@ -14,6 +15,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QKeyEvent;
 
@@ -24,17 +26,34 @@ namespace addizione::ui::detail {
 // Control combinations give their control code whatever text the platform sent.
 std::optional<KeyCode> characterCode(const QKeyEvent& event);
 
+// A number box. It keeps the places where the digits typed into it went in,
+// the last on top, for as long as nothing else changes it, so that the digit
+// typed last can be taken back wherever the caret then stood.
 class BoxEdit final : public QLineEdit {
 public:
-    explicit BoxEdit(QWidget* parent);
+    BoxEdit(Writing writing, QWidget* parent);
 
     std::function<void(KeyCode&)> keyPress;
     std::function<void()> click;
+
+    // Takes back the digit typed last, as a pupil would with the keyboard:
+    // the caret put where that digit went in, then Delete. Where no typed
+    // digit is known (the text came by code or a paste), the digit at the
+    // place the box's way of writing puts the next one: the units box's
+    // first, another box's last.
+    void takeBackDigit();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+
+private:
+    void typeCharacter(QKeyEvent* event, bool digit);
+
+    const Writing writing_;
+    std::vector<int> digitPlaces_;
+    bool editing_ = false;  // a change of the box's own, which keeps the places
 };
 
 // A standard button in the style's look, or a graphical one: filled flat with
