@@ -25,11 +25,13 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 # The Qt libraries come from dpkg-shlibdeps; the platform plugins that open a
-# window and the faces the layout was sized for are not linked, so are named.
+# window, Qt's translations of its own texts (a number box's menu in the
+# pupil's language) and the faces the layout was sized for are not linked, so
+# are named.
 # The faces are required, not recommended: with others the captions take other
 # widths than their boxes were drawn for (the window still works without them).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, fonts-liberation, fonts-dejavu-core")
 # Reading aloud (--read-aloud) speaks through Qt's speech-dispatcher engine, the
 # speech-dispatcher service and its espeak-ng module, which gives the five
 # languages' voices. On a Wayland desktop Qt runs natively with its Wayland

@@ -4,7 +4,7 @@
 # program and the tests need, when any is missing.
 addizione_packages=(
   cmake g++ make pkgconf clang-format
-  qt6-base-dev
+  qt6-base-dev qt6-translations-l10n
   libbenchmark-dev
   fonts-liberation fonts-dejavu-core fonts-go fontconfig
   qt6-gtk-platformtheme gnome-themes-extra
@@ -24,6 +24,7 @@ addizione_packages=(
 # What scripts/windows needs besides: the MinGW-w64 cross-compiler (POSIX
 # threads), the host's Qt tools for building Qt, Ninja, Wine with its own
 # fonts, NSIS for the installer, zip, and what its tests read the screen with.
+# (Qt's translations, which the Windows packages carry too, are above.)
 addizione_windows_packages=(
   g++-mingw-w64-x86-64-posix qt6-base-dev-tools ninja-build dpkg-dev
   wine wine64 fonts-wine nsis zip unzip

@@ -10,6 +10,7 @@
 #include "ui/digit_pad/pad_life.h"
 #include "ui/placement/window_place.h"
 #include "ui/widgets/qt_widgets.h"
+#include "ui/widgets/toolkit_translation.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -56,6 +57,7 @@ Window::Window()
     listeners_ = std::make_unique<detail::WindowListeners>(*window_);
     place_ = std::make_unique<detail::WindowPlace>(*window_);
     pad_ = std::make_unique<detail::PadLife>();
+    toolkitTexts_ = std::make_unique<detail::ToolkitTranslation>(QLocale::system().language());
 }
 
 Window::~Window() = default;
@@ -154,7 +156,11 @@ void Window::describe(const std::function<QString(const QString&)>& inPupilsLang
 
 void Window::onSaidToThePupil(said::SaidListener listener) { listeners_->onSaidToThePupil(std::move(listener)); }
 
-void Window::setPupilsLanguage(QLocale::Language language) { listeners_->setPupilsLanguage(language); }
+void Window::setPupilsLanguage(QLocale::Language language)
+{
+    listeners_->setPupilsLanguage(language);
+    toolkitTexts_->setLanguage(language);
+}
 
 void Window::onRestingOnLanguage(std::span<const LanguageChooser> choosers, said::RestListener listener)
 {

@@ -29,6 +29,7 @@ namespace addizione::ui {
 
 namespace detail {
 class PadLife;
+class ToolkitTranslation;
 class WindowListeners;
 class WindowPlace;
 }  // namespace detail
@@ -90,6 +91,8 @@ public:
     // What the speaking labels say to the pupil goes to each listener, with
     // the pupil's language from now on (said/said_to_the_pupil.h).
     void onSaidToThePupil(said::SaidListener listener);
+    // Also Qt's own texts in the window (a box's menu), which before the
+    // first call are in the system's language.
     void setPupilsLanguage(QLocale::Language language);
     // A panel button and a menu item that choose a language, and the
     // language, as the window object gives them.
@@ -122,6 +125,7 @@ private:
     std::unique_ptr<detail::WindowListeners> listeners_;
     std::unique_ptr<detail::WindowPlace> place_;
     std::unique_ptr<detail::PadLife> pad_;
+    std::unique_ptr<detail::ToolkitTranslation> toolkitTexts_;
     std::set<std::string_view> bound_;
 };
 

@@ -8,6 +8,30 @@
 install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets> DESTINATION .)
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
 
+# Qt's own texts (a number box's menu) in the window's five languages: Qt's
+# translations of its base module, from Debian's qt6-translations-l10n (they
+# are the same files on every system), in translations/ beside the program,
+# where it looks for them. The languages' codes are read from lang/languages.h;
+# Portuguese is Brazil's, the one Qt translates.
+set(qt_translations_dir /usr/share/qt6/translations)
+file(STRINGS ${PROJECT_SOURCE_DIR}/lang/languages.h language_rows REGEX "^ *{QLocale::[A-Za-z]+, *\"[a-z]+\"")
+set(ADDIZIONE_QT_TRANSLATIONS)
+foreach(row IN LISTS language_rows)
+  string(REGEX REPLACE ".*\"([a-z]+)\".*" "\\1" code "${row}")
+  file(GLOB translation ${qt_translations_dir}/qtbase_${code}.qm ${qt_translations_dir}/qtbase_${code}_BR.qm)
+  if(NOT translation)
+    message(FATAL_ERROR "no qtbase_${code}.qm in ${qt_translations_dir}: Debian's qt6-translations-l10n is needed")
+  endif()
+  list(APPEND ADDIZIONE_QT_TRANSLATIONS ${translation})
+endforeach()
+install(FILES ${ADDIZIONE_QT_TRANSLATIONS} DESTINATION translations)
+# The same beside the tests' programs and the program in the build folder.
+function(addizione_copy_qt_translations folder)
+  file(COPY ${ADDIZIONE_QT_TRANSLATIONS} DESTINATION ${folder}/translations)
+endfunction()
+get_target_property(program_folder addizione BINARY_DIR)
+addizione_copy_qt_translations(${program_folder})
+
 # The compiler's own runtime, where the compiler finds it. The folders of all
 # these DLLs are where the tests find them too (tests/windows/run_in_wine.sh).
 set(ADDIZIONE_WINDOWS_DLL_DIRS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS})

@@ -64,6 +64,23 @@ void WindowDriver::clickMenu(const QString& name)
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(item).center());
 }
 
+QStringList WindowDriver::contextMenu(const QString& name)
+{
+    QWidget* widget = find(name);
+    QTest::mouseClick(window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                      widget->mapTo(window(), pointToHit(widget)));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu)
+        return {};
+    QStringList entries;
+    for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator())
+            entries << action->text().section(u'\t', 0, 0).remove(u'&');
+    }
+    menu->close();
+    return entries;
+}
+
 QWidget* WindowDriver::focus() const { return QApplication::focusWidget(); }
 
 QString WindowDriver::focusName() const { return focus() ? focus()->objectName() : QString(); }
@@ -147,7 +164,8 @@ void WindowDriver::pasteThroughMenu(QLineEdit* box, const QString& text)
     QGuiApplication::clipboard()->setText(text);
     std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
     for (QAction* action : menu->actions()) {
-        if (action->text().startsWith(QLatin1String("&Paste")) && action->isEnabled())
+        // Named as Qt names it in the pupil's language.
+        if (action->text().startsWith(QLineEdit::tr("&Paste")) && action->isEnabled())
             action->trigger();
     }
 }

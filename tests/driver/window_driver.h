@@ -52,6 +52,10 @@ public:
     // button), or on a menu bar item.
     void click(const QString& name);
     void clickMenu(const QString& name);
+    // A right click in the middle of a control, through the window's QWindow
+    // as a platform delivers it: the entries of the menu it opens, without
+    // their '&' marks and shortcuts; the menu is closed again.
+    QStringList contextMenu(const QString& name);
     // A finger's tap at the same place, through the window's QWindow with
     // Qt's touch events on the given touch screen (QTest::createTouchDevice):
     // Qt makes its own mouse events of it, as on a tablet.

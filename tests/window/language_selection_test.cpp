@@ -289,6 +289,38 @@ private slots:
             QVERIFY(!driver->shown(QStringLiteral("Frame3")));
         }
     }
+
+    // A number box's own menu (a right click) speaks the chosen language,
+    // whether chosen on the panel or changed on the menu bar.
+    void theBoxesOwnMenuSpeaksTheChosenLanguage_data()
+    {
+        QTest::addColumn<QString>("panelButton");
+        QTest::addColumn<QString>("menuItem");
+        QTest::addColumn<QString>("paste");
+        QTest::newRow("Italiano") << QStringLiteral("cmdItaliano") << QString() << QStringLiteral("Incolla");
+        QTest::newRow("Français") << QStringLiteral("CmdFrançais") << QString() << QStringLiteral("Coller");
+        QTest::newRow("English") << QStringLiteral("CmdEnglish") << QString() << QStringLiteral("Paste");
+        QTest::newRow("Español") << QStringLiteral("CmdEspañol") << QString() << QStringLiteral("Pegar");
+        QTest::newRow("Português") << QStringLiteral("cmdPortuguese") << QString() << QStringLiteral("Colar");
+        QTest::newRow("Italiano, then francais on the menu bar")
+            << QStringLiteral("cmdItaliano") << QStringLiteral("francais") << QStringLiteral("Coller");
+        QTest::newRow("Français, then English on the menu bar")
+            << QStringLiteral("CmdFrançais") << QStringLiteral("English") << QStringLiteral("Paste");
+    }
+
+    void theBoxesOwnMenuSpeaksTheChosenLanguage()
+    {
+        QFETCH(QString, panelButton);
+        QFETCH(QString, menuItem);
+        QFETCH(QString, paste);
+        driver->click(panelButton);
+        if (!menuItem.isEmpty())
+            driver->clickMenu(menuItem);
+        driver->click(QStringLiteral("sceltamia"));
+        const QStringList entries = driver->contextMenu(text1);
+        QVERIFY2(entries.size() >= 7, qPrintable(entries.join(u", ")));
+        QCOMPARE(entries[4], paste);
+    }
 };
 
 QTEST_MAIN(LanguageSelectionTest)

@@ -55,7 +55,9 @@ wine_desktop_numbers() {
 
 wine_desktop_program_files() {
   printf '%s\n' COPYING.LESSER.txt COPYING.txt NOTICE.txt Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll addizione.exe \
-    libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll platforms platforms/qwindows.dll | sort
+    libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll platforms platforms/qwindows.dll translations \
+    translations/qtbase_en.qm translations/qtbase_es.qm translations/qtbase_fr.qm translations/qtbase_it.qm \
+    translations/qtbase_pt_BR.qm | sort
 }
 
 wine_desktop_ended() {
