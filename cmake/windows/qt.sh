@@ -2,36 +2,66 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Qt for Windows (x86-64, MinGW-w64) from Debian's qt6-base source, with
 # the host's Qt of the same version as its tools: what the program and its
-# tests use, as shared libraries (Core, Gui, Widgets, Test; the windows and
-# offscreen platform plugins, the Windows style), with the bundled zlib, PCRE2,
-# HarfBuzz, libpng and FreeType. scripts/windows keeps the result in a cache
-# named by Qt's version and a hash of this file and the toolchain's.
-#   qt.sh SOURCE BUILD PREFIX
+# tests use and nothing more, as shared libraries (Core, Gui, Widgets, Test;
+# the windows and offscreen platform plugins), with the bundled zlib, PCRE2,
+# HarfBuzz, libpng and FreeType.
+#   qt.sh switches                 the switches that shape the result, a line
+#                                  each (scripts/windows names its cache by them)
+#   qt.sh SOURCE BUILD PREFIX      builds; run again on the same BUILD, it
+#                                  carries on where it stopped
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source_dir=$1 build_dir=$2 prefix=$3
 
-# No OpenGL: the window paints with the raster engine. INPUT_opengl=no, not
-# FEATURE_opengl=OFF, which leaves dynamic OpenGL on and the Windows platform
-# plugin of 6.4.2 uncompilable. Debian's source leaves out the tablet library,
-# and MinGW has no wintab.h: no tablet events. The Windows platform plugin of
-# 6.4.2 does not link without Direct2D, so only Direct2D 1.1's paint engine is
-# left out.
+switches=(
+  -DCMAKE_BUILD_TYPE=Release
+  -DQT_QMAKE_TARGET_MKSPEC=win32-g++
+  -DBUILD_SHARED_LIBS=ON
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+  # No OpenGL: the window paints with the raster engine. INPUT_opengl=no, not
+  # FEATURE_opengl=OFF, which leaves dynamic OpenGL on and the Windows platform
+  # plugin of 6.4.2 uncompilable.
+  -DINPUT_opengl=no -DFEATURE_vulkan=OFF
+  -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_xml=OFF
+  -DFEATURE_concurrent=OFF -DFEATURE_printsupport=OFF
+  -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF -DFEATURE_zstd=OFF -DFEATURE_icu=OFF
+  # Debian's source leaves out the tablet library, and MinGW has no wintab.h.
+  # The Windows platform plugin of 6.4.2 does not link without Direct2D, so
+  # only Direct2D 1.1's paint engine is left out.
+  -DFEATURE_tabletevent=OFF -DFEATURE_direct2d1_1=OFF
+  -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF
+  -DFEATURE_system_png=OFF -DFEATURE_system_freetype=OFF
+  # The window draws with the Fusion style, which is part of Qt Widgets, and
+  # uses a menu bar, labels, number boxes, option buttons, push buttons and
+  # group boxes: the other styles, style sheets and widgets are left out.
+  -DFEATURE_style_windows=OFF -DFEATURE_style_windowsvista=OFF -DFEATURE_style_stylesheet=OFF
+  -DFEATURE_graphicsview=OFF -DFEATURE_mdiarea=OFF -DFEATURE_textbrowser=OFF
+  -DFEATURE_calendarwidget=OFF -DFEATURE_datetimeedit=OFF -DFEATURE_dial=OFF -DFEATURE_lcdnumber=OFF
+  -DFEATURE_splashscreen=OFF -DFEATURE_wizard=OFF -DFEATURE_commandlinkbutton=OFF
+  -DFEATURE_colordialog=OFF -DFEATURE_fontdialog=OFF -DFEATURE_filedialog=OFF
+  -DFEATURE_inputdialog=OFF -DFEATURE_progressdialog=OFF -DFEATURE_errormessage=OFF
+  -DFEATURE_fontcombobox=OFF -DFEATURE_keysequenceedit=OFF -DFEATURE_toolbox=OFF -DFEATURE_dockwidget=OFF
+  -DFEATURE_columnview=OFF -DFEATURE_datawidgetmapper=OFF
+  -DFEATURE_undocommand=OFF -DFEATURE_undostack=OFF -DFEATURE_undogroup=OFF -DFEATURE_undoview=OFF
+  # Text and images: no PDF, ODF or Markdown, no movies, and PNG the only
+  # image format (the tests save their pictures as PNG).
+  -DFEATURE_pdf=OFF -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF
+  -DFEATURE_textmarkdownwriter=OFF -DFEATURE_movie=OFF
+  -DFEATURE_imageformat_bmp=OFF -DFEATURE_imageformat_ppm=OFF -DFEATURE_imageformat_xbm=OFF
+  -DFEATURE_imageformat_xpm=OFF
+  -DFEATURE_itemmodeltester=OFF
+)
+
+if [ "${1:-}" = switches ]; then
+  printf '%s\n' "${switches[@]}"
+  exit 0
+fi
+
+source_dir=$1 build_dir=$2 prefix=$3
 cmake -S "$source_dir" -B "$build_dir" -G Ninja -Wno-dev \
   -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64.cmake" \
-  -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_INSTALL_PREFIX="$prefix" \
   -DQT_HOST_PATH=/usr \
   -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(gcc -dumpmachine)/cmake" \
-  -DQT_QMAKE_TARGET_MKSPEC=win32-g++ \
-  -DBUILD_SHARED_LIBS=ON \
-  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
-  -DINPUT_opengl=no -DFEATURE_vulkan=OFF \
-  -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_xml=OFF \
-  -DFEATURE_concurrent=OFF -DFEATURE_printsupport=OFF \
-  -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_zstd=OFF -DFEATURE_icu=OFF \
-  -DFEATURE_tabletevent=OFF -DFEATURE_direct2d1_1=OFF \
-  -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF \
-  -DFEATURE_system_png=OFF -DFEATURE_system_freetype=OFF
+  "${switches[@]}"
 cmake --build "$build_dir"
 cmake --install "$build_dir" --strip
