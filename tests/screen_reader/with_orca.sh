@@ -26,6 +26,10 @@ mkdir -p "$home/data/orca"
 cat >"$home/data/orca/orca-customizations.py" <<'PYTHON'
 import orca.debug
 orca.debug.debugLevel = orca.debug.LEVEL_INFO
+# Each line reaches the file as Orca writes it, not when Python's buffer
+# fills: the test hears Orca at once, not seconds later.
+if orca.debug.debugFile:
+    orca.debug.debugFile.reconfigure(line_buffering=True)
 PYTHON
 session_spawn orca env LC_ALL=C.UTF-8 LANGUAGE= HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
   orca --replace --disable speech --debug-file="$log"
