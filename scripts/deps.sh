@@ -42,11 +42,14 @@ addizione_install_missing() {
   for package in "${addizione_packages[@]}" "$@"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
   done
-  [ ${#missing[@]} -eq 0 ] && return 0
-  echo "Installing: ${missing[*]}"
   local sudo=()
   [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-  "${sudo[@]}" apt-get update -qq
+  if [ ${#missing[@]} -gt 0 ] || [ -n "${addizione_apt_lists_stale:-}" ]; then
+    "${sudo[@]}" apt-get update -qq
+    addizione_apt_lists_stale=
+  fi
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
@@ -63,7 +66,9 @@ addizione_generate_locales() {
 }
 
 # Lets apt-get fetch Debian's source packages (scripts/windows builds Qt from
-# one): a deb-src entry beside each deb entry of the machine's own sources.
+# one): a deb-src entry beside each deb entry of the machine's own sources. The
+# package lists are brought up to date by the next addizione_install_missing,
+# so that a run updates them once.
 addizione_enable_debian_sources() {
   apt-get source --print-uris qt6-base >/dev/null 2>&1 && return 0
   local sudo=()
@@ -75,5 +80,5 @@ addizione_enable_debian_sources() {
   if [ -f /etc/apt/sources.list ] && grep -q '^deb ' /etc/apt/sources.list; then
     sed -n 's/^deb /deb-src /p' /etc/apt/sources.list | "${sudo[@]}" tee "$list.list" >/dev/null
   fi
-  "${sudo[@]}" apt-get update -qq
+  addizione_apt_lists_stale=1
 }
