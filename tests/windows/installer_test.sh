@@ -5,9 +5,11 @@
 # or for all users; the folder holds the program and all it loads; the two
 # Start-menu entries and the uninstall entry are there; the program, started
 # from its Start-menu entry, shows the language panel, and a whole problem is
-# worked in each mode with real clicks and keys, read back from the screen; ESCI
-# ends it; the silent uninstall leaves the prefix's files and its programs'
-# registry keys as they were before.
+# worked with real clicks and keys, read back from the screen: the pupil's
+# numbers after a per-user install, the computer's after one for all users
+# (the same program runs in both: each install works one); ESCI ends it; the
+# silent uninstall leaves the prefix's files and its programs' registry keys as
+# they were before.
 # Usage: installer_test.sh BUILD_DIR PACKAGE START_ENTRY DIGIT_PAD_ENTRY current-user|all-users
 #   PACKAGE is the packages' name without its ending (addizione-1.0.0-win64).
 set -euo pipefail
@@ -77,10 +79,13 @@ echo "starting the program from its Start-menu entry"
 wine start /unix "$menu/$start_entry.lnk"
 if wine_desktop_wait Italiano 90 && wine_desktop_wait Portuguese 5; then
   wine_desktop_shot "windows-$mode-language-panel"
-  wine_desktop_pupil_problem || fail "the pupil's problem"
-  wine_desktop_shot "windows-$mode-pupil-problem"
-  wine_desktop_computer_problem || fail "the computer's problem"
-  wine_desktop_shot "windows-$mode-computer-problem"
+  if [ "$mode" = current-user ]; then
+    wine_desktop_pupil_problem 1 || fail "the pupil's problem"
+    wine_desktop_shot "windows-$mode-pupil-problem"
+  else
+    wine_desktop_computer_problem 1 || fail "the computer's problem"
+    wine_desktop_shot "windows-$mode-computer-problem"
+  fi
   wine_desktop_click ESCI || fail "no ESCI to click"
 else
   fail "the language panel did not show"

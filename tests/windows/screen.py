@@ -12,10 +12,13 @@ its caption, and read the numbers and the verdict from the pixels.
                                      where it is not on the screen
     screen.py wait PHRASE SECONDS    waits until the phrase is on the screen;
                                      exit 1, printing the screen's text, if not
-    screen.py numbers HEIGHT         the whole numbers in one column whose digits
+    screen.py numbers HEIGHT CROP    the whole numbers in one column whose digits
                                      stand HEIGHT to 1.5 HEIGHT pixels high, top
-                                     to bottom
+                                     to bottom, read in the part of the screen
+                                     CROP ("WxH+X+Y") gives
+A look stops at the first of its readings that finds what it looks for.
 """
+import hashlib
 import re
 import subprocess
 import sys
@@ -24,35 +27,70 @@ import time
 
 SCALE = 3  # tesseract reads captions of a few pixels better enlarged
 
+# Three ways to read the screen, tried in turn until one finds what is looked
+# for: the brightest of each pixel's channels, where black captions stand out
+# of every coloured fill; the darkest, where a coloured caption (the result
+# box's red digits) stands out of white; and grey, where red stands out of
+# cyan (the computer's option).
+READINGS = (["-separate", "-evaluate-sequence", "Max"], ["-separate", "-evaluate-sequence", "Min"],
+            ["-colorspace", "Gray"])
+
 
 def grab(path):
     subprocess.run(["import", "-window", "root", path], check=True)
 
 
-def words():
-    """Every word on the screen: (text, left, top, width, height, line key).
-    The screen is read three times: as the brightest of each pixel's
-    channels, where black captions stand out of every coloured fill; as the
-    darkest, where a coloured caption (the result box's red digits) stands
-    out of white; and in grey, where red stands out of cyan (the computer's
-    option)."""
+def read(shot, reading, crop=None, digits=False):
+    """The words of one reading of a grab, or of the part of it that crop
+    ("WxH+X+Y") gives: (text, left, top, width, height, line key), placed on
+    the whole screen."""
+    left_edge, top_edge = 0, 0
+    cut = []
+    if crop:
+        match = re.fullmatch(r"(\d+)x(\d+)\+(\d+)\+(\d+)", crop)
+        left_edge, top_edge = int(match.group(3)), int(match.group(4))
+        cut = ["-crop", crop, "+repage"]
+    big = f"{shot}.{reading}.png"
+    subprocess.run(["convert", shot, *cut, *READINGS[reading], "-resize", f"{SCALE * 100}%", big], check=True)
+    options = ["-c", "tessedit_char_whitelist=0123456789"] if digits else []
+    tsv = subprocess.run(["tesseract", big, "stdout", "--psm", "11", *options, "tsv"], check=True,
+                         capture_output=True, text=True).stdout
     found = []
-    with tempfile.TemporaryDirectory() as folder:
-        shot = f"{folder}/screen.png"
-        grab(shot)
-        for reading, grey in enumerate((["-separate", "-evaluate-sequence", "Max"],
-                                        ["-separate", "-evaluate-sequence", "Min"], ["-colorspace", "Gray"])):
-            big = f"{folder}/{reading}.png"
-            subprocess.run(["convert", shot, *grey, "-resize", f"{SCALE * 100}%", big], check=True)
-            tsv = subprocess.run(["tesseract", big, "stdout", "--psm", "11", "tsv"], check=True,
-                                 capture_output=True, text=True).stdout
-            for row in tsv.splitlines()[1:]:
-                cells = row.split("\t")
-                if len(cells) < 12 or not cells[11].strip():
-                    continue
-                left, top, width, height = (int(cells[i]) // SCALE for i in (6, 7, 8, 9))
-                found.append((cells[11].strip(), left, top, width, height, (reading,) + tuple(cells[1:5])))
+    for row in tsv.splitlines()[1:]:
+        cells = row.split("\t")
+        if len(cells) < 12 or not cells[11].strip():
+            continue
+        left, top, width, height = (int(cells[i]) // SCALE for i in (6, 7, 8, 9))
+        found.append((cells[11].strip(), left + left_edge, top + top_edge, width, height,
+                      (reading,) + tuple(cells[1:5])))
     return found
+
+
+class Screen:
+    """One grab of the screen, read no more often than asked."""
+
+    def __init__(self, folder):
+        self.shot = f"{folder}/screen.png"
+        grab(self.shot)
+        with open(self.shot, "rb") as image:
+            self.digest = hashlib.sha256(image.read()).digest()
+        self.readings = {}
+
+    def words(self, reading, **options):
+        if reading not in self.readings:
+            self.readings[reading] = read(self.shot, reading, **options)
+        return self.readings[reading]
+
+    def all_words(self):
+        return [word for reading in range(len(READINGS)) for word in self.words(reading)]
+
+    def places(self, phrase):
+        """Where the phrase stands, in the first reading that finds it."""
+        for reading in range(len(READINGS)):
+            boxes = list(places(phrase, self.words(reading)))
+            if boxes:
+                return boxes
+        return []
 
 
 def lines(found):
@@ -91,50 +129,64 @@ def screen_text(found):
 
 def main(arguments):
     command = arguments[0]
-    if command == "shot":
-        grab(arguments[1])
-    elif command == "text":
-        print(screen_text(words()))
-    elif command == "find":
-        boxes = sorted(places(arguments[1], words()), key=lambda box: (box[1], box[0]))
-        if not boxes:
-            return 1
-        left, top, right, bottom = boxes[-1] if "--last" in arguments else boxes[0]
-        print((left + right) // 2, (top + bottom) // 2)
-    elif command == "wait":
-        deadline = time.monotonic() + float(arguments[2])
-        while True:
-            found = words()
-            if any(places(arguments[1], found)):
-                return 0
-            if time.monotonic() > deadline:
-                print(f"not on the screen: {arguments[1]!r}; the screen reads:\n{screen_text(found)}", file=sys.stderr)
+    with tempfile.TemporaryDirectory() as folder:
+        if command == "shot":
+            grab(arguments[1])
+        elif command == "text":
+            print(screen_text(Screen(folder).all_words()))
+        elif command == "find":
+            boxes = sorted(Screen(folder).places(arguments[1]), key=lambda box: (box[1], box[0]))
+            if not boxes:
                 return 1
-            time.sleep(0.5)
-    elif command == "numbers":
-        # The digits of a box, read in each of the three readings and maybe
-        # together with a speck of its edge in front or the marker arrow
-        # behind them: one number per row of the screen, the one most often
-        # read there; the boxes' numbers stand right-aligned in one column,
-        # and those of a caption elsewhere (a range's) are left out.
-        rows = []
-        for word in sorted(words(), key=lambda w: w[2]):
-            number = re.match(r"\W*(\d+)", word[0])
-            # Taller than a box's digits: several lines or a panel read as one.
-            if not number or not int(arguments[1]) <= word[4] <= 1.5 * int(arguments[1]):
-                continue
+            left, top, right, bottom = boxes[-1] if "--last" in arguments else boxes[0]
+            print((left + right) // 2, (top + bottom) // 2)
+        elif command == "wait":
+            deadline = time.monotonic() + float(arguments[2])
+            last = None
+            while True:
+                screen = Screen(folder)
+                # A screen that has not changed since the last look is not read again.
+                if last is None or screen.digest != last.digest:
+                    if screen.places(arguments[1]):
+                        return 0
+                    last = screen
+                if time.monotonic() > deadline:
+                    print(f"not on the screen: {arguments[1]!r}; the screen reads:\n"
+                          f"{screen_text(last.all_words())}", file=sys.stderr)
+                    return 1
+                time.sleep(0.5)
+        elif command == "numbers":
+            return numbers(Screen(folder), int(arguments[1]), arguments[2])
+        else:
+            print(__doc__, file=sys.stderr)
+            return 2
+    return 0
+
+
+def numbers(screen, height, crop):
+    """The digits of the boxes, read in the part of the screen where the
+    boxes stand, digits only, maybe together with a speck of a box's edge in
+    front or the marker arrow behind them: one number per row of the screen,
+    the one most often read there in the readings that found any; the boxes'
+    numbers stand right-aligned in one column."""
+    rows = []
+    for reading in range(len(READINGS)):
+        found = [word for word in screen.words(reading, crop=crop, digits=True)
+                 if re.match(r"\d+", word[0]) and height <= word[4] <= 1.5 * height]
+        for word in sorted(found, key=lambda w: w[2]):
             if not rows or word[2] - rows[-1][0] > 12:
                 rows.append((word[2], []))
-            rows[-1][1].append((number.group(1), word[1] + word[3]))
-        if rows:
-            column = max(right for _, read in rows for _, right in read)
-            for _, read in rows:
-                inline = [text for text, right in read if column - right < 40]
-                if inline:
-                    print(max(set(inline), key=lambda text: (inline.count(text), len(text))))
-    else:
-        print(__doc__, file=sys.stderr)
-        return 2
+            rows[-1][1].append((re.match(r"\d+", word[0]).group(0), word[1] + word[3]))
+        # The two boxes of a problem read whole in this reading: no other is needed.
+        if len(rows) >= 2:
+            break
+        rows = []
+    if rows:
+        column = max(right for _, read_here in rows for _, right in read_here)
+        for _, read_here in rows:
+            inline = [text for text, right in read_here if column - right < 40]
+            if inline:
+                print(max(set(inline), key=lambda text: (inline.count(text), len(text))))
     return 0
 
 

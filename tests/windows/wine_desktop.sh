@@ -13,8 +13,9 @@
 #   wine_desktop_shot NAME          the screen into the artifacts folder, as NAME.png
 #   wine_desktop_program_files      the files of the program's folder, sorted
 #   wine_desktop_ended              whether the program ended within 10 s
-#   wine_desktop_pupil_problem      a whole problem in the pupil's mode, in English
-#   wine_desktop_computer_problem   a whole problem in the computer's mode
+#   wine_desktop_pupil_problem N    a whole problem in the pupil's mode, in English,
+#                                   the Nth of the run
+#   wine_desktop_computer_problem N a whole problem in the computer's mode
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/../session/session.sh"
 
@@ -49,8 +50,11 @@ wine_desktop_type() {
 }
 
 # The boxes' digits stand 24 points high: taller than every other caption.
+# They are read in the boxes' column alone: on the client the boxes stand 168
+# to 297 pixels from the left and 80 to 245 from the top, below Wine's title
+# bar and the menu bar, left of the marker arrows.
 wine_desktop_numbers() {
-  python3 "$here/screen.py" numbers 18
+  python3 "$here/screen.py" numbers 18 185x300+130+90
 }
 
 wine_desktop_program_files() {
@@ -91,8 +95,10 @@ wine_desktop_sum_keys() {
 }
 
 # English from the language panel; the pupil's own numbers, 12 and 5, each
-# box left with Tab; the sum 17 typed 7, 1; Check; the praise with the sum.
+# box left with Tab; the sum 17 typed 7, 1; Check; the praise with the sum and
+# QUESTIONS questions counted (1 where it is the first problem).
 wine_desktop_pupil_problem() {
+  local questions=$1
   wine_desktop_click English || return 1
   # OCR reads the option's "I" as a bar: its second word is enough.
   wine_desktop_wait choose 20 || return 1
@@ -105,13 +111,20 @@ wine_desktop_pupil_problem() {
   wine_desktop_type "$(wine_desktop_sum_keys 12 5)"
   wine_desktop_click Check || return 1
   wine_desktop_wait "The operation was right: 12+5=17" 20 || return 1
-  wine_desktop_wait "Questions 1" 10
+  wine_desktop_wait "Questions $questions" 10
 }
 
-# Clean up; the computer's numbers within 10, read from the boxes; their sum
-# typed by the column rule; Check; the praise with that sum.
+# English, where no language is chosen yet, else Clean up; the computer's
+# numbers within 10, read from the boxes; their sum typed by the column rule;
+# Check; the praise with that sum and QUESTIONS questions counted.
 wine_desktop_computer_problem() {
-  wine_desktop_click "Clean up" || return 1
+  local questions=$1
+  if [ "$questions" -eq 1 ]; then
+    wine_desktop_click English || return 1
+    wine_desktop_wait chooses 20 || return 1
+  else
+    wine_desktop_click "Clean up" || return 1
+  fi
   wine_desktop_click "chooses" || return 1
   wine_desktop_wait "Within 10" 20 || return 1
   wine_desktop_click "Within 10" || return 1
@@ -128,5 +141,5 @@ wine_desktop_computer_problem() {
   wine_desktop_type "$(wine_desktop_sum_keys "$first" "$second")"
   wine_desktop_click Check || return 1
   wine_desktop_wait "The operation was right: $first+$second=$((first + second))" 20 || return 1
-  wine_desktop_wait "Questions 2" 10
+  wine_desktop_wait "Questions $questions" 10
 }

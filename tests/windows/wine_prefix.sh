@@ -5,9 +5,16 @@
 # Wine lacks, stood in for by Liberation Sans and DejaVu Sans as Windows
 # stands a missing face in: by its font substitutes.
 # Usage: wine_prefix.sh PREFIX (removed first, if it exists)
+# Where ADDIZIONE_WINE_TEMPLATE names a prefix this script made before, in the
+# same run, the new one is a copy of it: Wine's first start takes far longer.
 set -euo pipefail
 prefix=$(realpath -m "$1")  # Wine takes an absolute path only
 rm -rf "$prefix"
+template=${ADDIZIONE_WINE_TEMPLATE:-}
+if [ -n "$template" ] && [ -f "$template/system.reg" ]; then
+  cp -a "$template" "$prefix"
+  exit 0
+fi
 export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 wineboot --init >/dev/null 2>&1
 wineserver --wait
