@@ -42,12 +42,12 @@ switches=(
   -DFEATURE_fontcombobox=OFF -DFEATURE_keysequenceedit=OFF -DFEATURE_toolbox=OFF -DFEATURE_dockwidget=OFF
   -DFEATURE_columnview=OFF -DFEATURE_datawidgetmapper=OFF
   -DFEATURE_undocommand=OFF -DFEATURE_undostack=OFF -DFEATURE_undogroup=OFF -DFEATURE_undoview=OFF
-  # Text and images: no PDF, ODF or Markdown, no movies, and PNG the only
-  # image format (the tests save their pictures as PNG).
+  # Text and images: no PDF, ODF or Markdown, no movies, and no image format
+  # but PNG (the tests save their pictures as PNG) and XPM, which drag and drop
+  # needs for its cursors (a dropped text goes into a box).
   -DFEATURE_pdf=OFF -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF
   -DFEATURE_textmarkdownwriter=OFF -DFEATURE_movie=OFF
   -DFEATURE_imageformat_bmp=OFF -DFEATURE_imageformat_ppm=OFF -DFEATURE_imageformat_xbm=OFF
-  -DFEATURE_imageformat_xpm=OFF
   -DFEATURE_itemmodeltester=OFF
 )
 
