@@ -2,8 +2,8 @@
 
 #include "app/program.h"
 
-#include "ui/announcements/assistive_technology.h"
 #include "ui/application_setup.h"
+#include "ui/assistive_technology.h"
 
 #include <QGuiApplication>
 

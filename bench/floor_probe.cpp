@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The floor: the program's first frame, pixel for pixel, painted by plain Qt
 // Widgets with none of the program's code. It reads the control table's data
-// (ui/control_table.h) and builds every control of the window straight from it,
+// (ui/table/control_table.h) and builds every control of the window straight from it,
 // hidden ones included, in the state the program shows them first (the captions
 // start-up empties are those of form/language_captions.h); it has no
 // adapters, handlers, accessible names, icon, clock or tab order. What the
@@ -9,7 +9,7 @@
 // that both first frames are the same before it compares their figures.
 
 #include "form/language_captions.h"
-#include "ui/control_table.h"
+#include "ui/table/control_table.h"
 #include "ui/widgets/face_family.h"
 #include "first_frame.h"
 

@@ -2,7 +2,7 @@
 
 #pragma once
 // What the window says to the pupil beyond what it shows, for those who pass
-// it on: assistive technology (ui/announcements/assistive_technology.h) and,
+// it on: assistive technology (ui/assistive_technology.h) and,
 // when the window reads aloud, the voice. The window raises it; whoever puts
 // the program together connects the listeners (ui::Window::onSaidToThePupil).
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "speech/chosen_voices.h"
+#include "speech/chosen_voices_p.h"
 
-#include "speech/engine_connection.h"
+#include "speech/engine_connection_p.h"
 #include "speech/voice_choice.h"
 
 #include <QTextToSpeech>

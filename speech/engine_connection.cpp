@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "speech/engine_connection.h"
+#include "speech/engine_connection_p.h"
 
 #include <QCoreApplication>
 #include <QLibrary>

@@ -5,11 +5,11 @@
 // time (connecting to the service, which can start it and list its voices
 // for seconds; every request, a round trip to it) runs on a thread of its own,
 // so that the window never waits for speech. The queue of what is to be said
-// lives here; the connection to the service in engine_connection.h, the voice
-// of each language in chosen_voices.h.
+// lives here; the connection to the service in engine_connection_p.h, the voice
+// of each language in chosen_voices_p.h.
 
-#include "speech/chosen_voices.h"
-#include "speech/engine_connection.h"
+#include "speech/chosen_voices_p.h"
+#include "speech/engine_connection_p.h"
 #include "speech/speaker.h"
 
 #include <QDeadlineTimer>

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/built_window.h"
+#include "ui/built_window_p.h"
 
 #include "ui/announcements/accessibility.h"
-#include "ui/control_kinds.h"
+#include "ui/control_kinds_p.h"
+#include "ui/table/control_table.h"
+#include "ui/table/utf8.h"
 #include "ui/widgets/face_family.h"
 #include "ui/widgets/light_scheme.h"
 #include "ui/widgets/marker_picture.h"
+#include "ui/widgets/qt_widgets.h"
 
 #include <QAction>
 #include <QIcon>
@@ -16,16 +19,16 @@
 #include <QPixmap>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <map>
 #include <stdexcept>
+#include <vector>
 
 namespace addizione::ui::detail {
 
-QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-
 namespace {
-
-int pixels(Twips twips) { return twips / twipsPerPixel; }
 
 QRect pixelRect(const ControlRow& row)
 {
@@ -89,7 +92,7 @@ QWidget* findWidget(const BuiltWindow& built, std::string_view name)
 
 BuiltWindow buildFromTable()
 {
-    BuiltWindow built{mainWindow(lightScheme()), {}};
+    BuiltWindow built{mainWindow(lightScheme()), {}, {}};
     QMainWindow* window = built.window.get();
     window->setObjectName(fromUtf8(windowName));
     window->setWindowTitle(fromUtf8(windowTitle));
@@ -111,6 +114,9 @@ BuiltWindow buildFromTable()
     const QPixmap arrow = markerPicture(client->devicePixelRatioF());
     const QPalette scheme = window->palette();
     const auto rows = controlTable();
+    QRect layout;  // in twips
+    Twips firstBoxTop = std::numeric_limits<Twips>::max();
+    std::map<std::string_view, std::vector<QAbstractButton*>> optionGroups;  // by frame
     for (const ControlRow& row : rows) {
         QWidget* parent = row.container.empty() ? client : findWidget(built, row.container);
         if (row.kind == Kind::Timer) {
@@ -132,7 +138,21 @@ BuiltWindow buildFromTable()
         widget->setGeometry(pixelRect(row));
         widget->setEnabled(row.enabled);
         widget->setVisible(row.visible);
+
+        if (row.kind == Kind::OptionButton)
+            optionGroups[row.container].push_back(static_cast<QAbstractButton*>(widget));
+        if (row.container.empty() && row.kind != Kind::AutoSizeLabel)
+            layout |= QRect(row.left, row.top, row.width, row.height);
+        if (row.kind == Kind::TextBox)
+            firstBoxTop = std::min(firstBoxTop, row.top);
     }
+    for (const auto& [frame, group] : optionGroups) {
+        for (QAbstractButton* option : group)
+            static_cast<OptionRadioButton*>(option)->setGroup(group);
+    }
+    built.padGround = {
+        QRect(pixels(layout.left()), pixels(layout.top()), pixels(layout.width()), pixels(layout.height())),
+        pixels(firstBoxTop)};
 
     // Raise from the back of the table to its front: the first row of each
     // container ends up in front of its siblings.

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/control_kinds.h"
+#include "ui/control_kinds_p.h"
 
+#include "ui/announcements/accessibility.h"
 #include "ui/widgets/marker_label.h"
 #include "ui/widgets/qt_widgets.h"
-#include "ui/window.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -33,6 +33,9 @@ QWidget* label(const ControlRow& row, QWidget* parent, const QPixmap&)
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(row.kind == Kind::Label);
     label->setAutoFillBackground(true);
+    // Known before its first caption, and before assistive technology first asks.
+    if (row.speaks != Speaks::No)
+        setSpeaks(*label, row.speaks);
     return label;
 }
 
@@ -61,27 +64,44 @@ QWidget* pictureBox(const ControlRow&, QWidget* parent, const QPixmap& arrow)
     return picture;
 }
 
+// The captions are written through the adapters, as the handlers write them.
+Captioned frameOf(QWidget& widget, const ControlRow&, Announcer*) { return Frame(&static_cast<QGroupBox&>(widget)); }
+Captioned commandButtonOf(QWidget& widget, const ControlRow&, Announcer*)
+{
+    return CommandButton(&static_cast<CommandPushButton&>(widget));
+}
+Captioned labelOf(QWidget& widget, const ControlRow& row, Announcer* announcer)
+{
+    return labelFor(static_cast<QLabel&>(widget), row, announcer);
+}
+Captioned optionButtonOf(QWidget& widget, const ControlRow&, Announcer*)
+{
+    return OptionButton(&static_cast<QRadioButton&>(widget));
+}
+
+// Built, a label is written as a fixed one that says nothing: it is not yet
+// in view, nor its caption one that a handler wrote.
 // clang-format off
 constexpr KindRules frames{
     frame,
-    [](QWidget& widget, const QString& caption) { static_cast<QGroupBox&>(widget).setTitle(caption); },
-    [](Window& window, std::string_view name) -> Captioned { return window.frame(name); }};
+    [](QWidget& widget, const QString& caption) { Frame(&static_cast<QGroupBox&>(widget)).setCaption(caption); },
+    frameOf};
 constexpr KindRules commandButtons{
     commandButton,
-    [](QWidget& widget, const QString& caption) { static_cast<QAbstractButton&>(widget).setText(caption); },
-    [](Window& window, std::string_view name) -> Captioned { return window.commandButton(name); }};
+    [](QWidget& widget, const QString& caption) { CommandButton(&static_cast<CommandPushButton&>(widget)).setCaption(caption); },
+    commandButtonOf};
 constexpr KindRules labels{
     label,
-    [](QWidget& widget, const QString& caption) { static_cast<QLabel&>(widget).setText(caption); },
-    [](Window& window, std::string_view name) -> Captioned { return window.label(name); }};
+    [](QWidget& widget, const QString& caption) { Label(&static_cast<QLabel&>(widget), false).setCaption(caption); },
+    labelOf};
 constexpr KindRules textBoxes{
     textBox,
-    [](QWidget& widget, const QString& caption) { static_cast<QLineEdit&>(widget).setText(caption); },
+    [](QWidget& widget, const QString& caption) { TextBox(&static_cast<BoxEdit&>(widget)).setText(caption); },
     nullptr};
 constexpr KindRules optionButtons{
     optionButton,
-    [](QWidget& widget, const QString& caption) { static_cast<QAbstractButton&>(widget).setText(caption); },
-    [](Window& window, std::string_view name) -> Captioned { return window.optionButton(name); }};
+    [](QWidget& widget, const QString& caption) { OptionButton(&static_cast<QRadioButton&>(widget)).setCaption(caption); },
+    optionButtonOf};
 constexpr KindRules pictureBoxes{pictureBox, noCaption, nullptr};
 constexpr KindRules timers{nullptr, noCaption, nullptr};
 // clang-format on
@@ -102,6 +122,11 @@ const KindRules& rulesFor(Kind kind)
     case Kind::Timer: return timers;
     }
     return timers;
+}
+
+Label labelFor(QLabel& label, const ControlRow& row, Announcer* announcer)
+{
+    return {&label, row.kind == Kind::AutoSizeLabel, row.speaks != Speaks::No ? announcer : nullptr};
 }
 
 }  // namespace addizione::ui::detail

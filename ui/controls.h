@@ -24,7 +24,7 @@
 // by a plain description while it shows none; what the labels that speak to
 // the pupil say goes to the window's listeners (said/said_to_the_pupil.h).
 
-#include "ui/key_code.h"
+#include "ui/table/key_code.h"
 
 #include <QString>
 

@@ -5,10 +5,11 @@
 #include "ui/announcements/accessibility.h"
 #include "ui/announcements/language_rests.h"
 #include "ui/announcements/window_listeners.h"
-#include "ui/built_window.h"
-#include "ui/control_kinds.h"
+#include "ui/built_window_p.h"
+#include "ui/control_kinds_p.h"
 #include "ui/digit_pad/pad_life.h"
 #include "ui/placement/window_place.h"
+#include "ui/table/utf8.h"
 #include "ui/widgets/qt_widgets.h"
 #include "ui/widgets/toolkit_translation.h"
 
@@ -28,8 +29,6 @@
 namespace addizione::ui {
 
 namespace {
-
-using detail::fromUtf8;
 
 const ControlRow& rowNamed(std::string_view name)
 {
@@ -56,7 +55,7 @@ Window::Window()
     objects_ = std::move(built.objects);
     listeners_ = std::make_unique<detail::WindowListeners>(*window_);
     place_ = std::make_unique<detail::WindowPlace>(*window_);
-    pad_ = std::make_unique<detail::PadLife>();
+    pad_ = std::make_unique<detail::PadLife>(built.padGround);
     toolkitTexts_ = std::make_unique<detail::ToolkitTranslation>(QLocale::system().language());
 }
 
@@ -127,9 +126,7 @@ CommandButton Window::commandButton(std::string_view name)
 Frame Window::frame(std::string_view name) { return Frame(bind<QGroupBox>(name)); }
 Label Window::label(std::string_view name)
 {
-    const ControlRow& row = rowNamed(name);
-    return {bind<QLabel>(name), row.kind == Kind::AutoSizeLabel,
-            row.speaks != Speaks::No ? listeners_->announcer() : nullptr};
+    return detail::labelFor(*bind<QLabel>(name), rowNamed(name), listeners_->announcer());
 }
 TextBox Window::textBox(std::string_view name) { return TextBox(static_cast<detail::BoxEdit*>(bind<QLineEdit>(name))); }
 OptionButton Window::optionButton(std::string_view name) { return OptionButton(bind<QRadioButton>(name)); }
@@ -138,10 +135,11 @@ Timer Window::timer(std::string_view name) { return Timer(bind<QTimer>(name)); }
 MenuItem Window::menuItem(std::string_view name) { return MenuItem(bind<QAction>(name)); }
 Captioned Window::captioned(std::string_view name)
 {
-    const auto adapter = detail::rulesFor(rowNamed(name).kind).captioned;
+    const ControlRow& row = rowNamed(name);
+    const auto adapter = detail::rulesFor(row.kind).captioned;
     if (!adapter)
         throw std::logic_error("no caption on the control named " + std::string(name));
-    return adapter(*this, name);
+    return adapter(*bind<QWidget>(name), row, listeners_->announcer());
 }
 
 void Window::describe(const std::function<QString(const QString&)>& inPupilsLanguage)

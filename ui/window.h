@@ -3,13 +3,13 @@
 #pragma once
 // The one window, built from the control table: the Qt objects it creates are
 // reached by the rest of the program only through the adapters of controls.h.
-// It hands out the adapters; building (built_window.h), the place and the
+// It hands out the adapters; building (built_window_p.h), the place and the
 // screen (placement/window_place.h), the pad's life (digit_pad/pad_life.h)
 // and the listeners (announcements/window_listeners.h) are jobs of their own.
 
 #include "said/said_to_the_pupil.h"
-#include "ui/control_table.h"
 #include "ui/controls.h"
+#include "ui/table/control_table.h"
 
 #include <QLocale>
 
@@ -58,7 +58,7 @@ public:
 
     // Builds the pad of digit keys, for fingers, and shows it in the window's
     // free area (ui/digit_pad/digit_pad.h); its keys are named in
-    // digitPadTable() (ui/digit_pad/pad_keys.h). The window has no pad until
+    // digitPadTable() (ui/table/pad_keys.h). The window has no pad until
     // this is called.
     void showDigitPad();
 

@@ -1,26 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The folders are layers, and an include runs only downwards:
-//
-//   app/ -> form/ -> ui/ -> said/
-//           form/ -> lang/, exercise/
-//   app/ -> read_aloud/ -> said/, lang/, speech/
-//   app/ -> ui/
-//
-// app/ puts the program together (program.h), for main.cpp, the tests and the
-// benchmarks, and reads its command line; form/ holds the window object, ui/
-// the adapter over Qt Widgets, lang/ and exercise/ the window-free logic,
-// read_aloud/ the voice that says aloud what the window says to the pupil,
-// speech/ the speaker it speaks through, said/ what the window says to the
-// pupil as its listeners hear it. The window object and the adapter know
-// nothing of speech, and the voice nothing of the window or its widgets. The
-// logic folders include nothing of each other. Tests and benchmarks stand
-// above everything; the logic tests include the logic folders alone.
-//
-// Each folder also uses only its own part of Qt: Qt GUI and Qt Widgets in ui/,
-// and in app/, which starts Qt Widgets (QApplication); Qt Core alone in form/,
-// read_aloud/, said/, lang/ and exercise/; Qt Core and Qt's speech module in
-// speech/.
+// The folders are layers, and an include runs only downwards: each folder's
+// files include the headers of their own folder and of the folders below it,
+// and use only their own part of Qt, as the map in cmake/layers.txt says; the
+// build reads the same map. A folder inside another (ui/widgets inside ui/)
+// is a layer of its own, and a header named *_p.h is private to its folder.
 //
 // Every include line counts, in quotes or in angle brackets; a Qt header named
 // by its class alone (<QWidget>) is found in Qt's installed headers. The
@@ -49,35 +33,37 @@ struct Layer {
     std::optional<QStringList> qt;  // the Qt modules they may use; nullopt: any
 };
 
-const QStringList qtCore{QStringLiteral("QtCore")};
-const QStringList qtWidgets{QStringLiteral("QtCore"), QStringLiteral("QtGui"), QStringLiteral("QtWidgets")};
-const QStringList qtSpeech{QStringLiteral("QtCore"), QStringLiteral("QtTextToSpeech")};
+// The map's rows: "folder | library | below, ... | Qt modules | what it holds".
+std::map<QString, Layer> readLayers()
+{
+    std::map<QString, Layer> layers;
+    QFile map(sourceDir + QStringLiteral("/cmake/layers.txt"));
+    if (!map.open(QIODevice::ReadOnly | QIODevice::Text))
+        qFatal("cannot read %s", qPrintable(map.fileName()));
+    while (!map.atEnd()) {
+        const QString line = QString::fromUtf8(map.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        const QStringList fields = line.split(u'|');
+        if (fields.size() < 4)
+            qFatal("a row of cmake/layers.txt without its columns: %s", qPrintable(line));
+        Layer layer;
+        for (const QString& folder : fields[2].split(u',', Qt::SkipEmptyParts)) {
+            if (!folder.trimmed().isEmpty())
+                layer.below << folder.trimmed();
+        }
+        const QStringList modules = fields[3].split(u' ', Qt::SkipEmptyParts);
+        if (modules != QStringList{QStringLiteral("any")}) {
+            layer.qt = QStringList();
+            for (const QString& module : modules)
+                layer.qt->append(QStringLiteral("Qt") + module);
+        }
+        layers.emplace(fields[0].trimmed(), layer);
+    }
+    return layers;
+}
 
-const std::map<QString, Layer> layers = {
-    {QStringLiteral("exercise"), {{}, qtCore}},
-    {QStringLiteral("lang"), {{}, qtCore}},
-    {QStringLiteral("speech"), {{}, qtSpeech}},
-    {QStringLiteral("said"), {{}, qtCore}},
-    {QStringLiteral("ui"), {{QStringLiteral("said")}, qtWidgets}},
-    {QStringLiteral("form"),
-     {{QStringLiteral("ui"), QStringLiteral("said"), QStringLiteral("lang"), QStringLiteral("exercise")}, qtCore}},
-    {QStringLiteral("read_aloud"),
-     {{QStringLiteral("said"), QStringLiteral("lang"), QStringLiteral("speech")}, qtCore}},
-    {QStringLiteral("app"),
-     {{QStringLiteral("form"), QStringLiteral("read_aloud"), QStringLiteral("ui"), QStringLiteral("said")}, qtWidgets}},
-    {QStringLiteral("tests/logic"),
-     {{QStringLiteral("lang"), QStringLiteral("exercise"), QStringLiteral("speech")},
-      QStringList{QStringLiteral("QtCore"), QStringLiteral("QtTest")}}},
-    {QStringLiteral("tests"),
-     {{QStringLiteral("app"), QStringLiteral("form"), QStringLiteral("read_aloud"), QStringLiteral("ui"),
-       QStringLiteral("said"), QStringLiteral("speech"), QStringLiteral("lang"), QStringLiteral("exercise")},
-      std::nullopt}},
-    {QStringLiteral("bench"),
-     {{QStringLiteral("tests/driver"), QStringLiteral("app"), QStringLiteral("form"), QStringLiteral("read_aloud"),
-       QStringLiteral("ui"), QStringLiteral("said"), QStringLiteral("speech"), QStringLiteral("lang"),
-       QStringLiteral("exercise")},
-      std::nullopt}},
-};
+const std::map<QString, Layer> layers = readLayers();
 
 // The folder of layers that rules a file: the longest that holds it.
 QString layerOf(const QString& path)
@@ -123,9 +109,17 @@ bool allowed(const QString& file, const QString& written)
     const QString from = layerOf(file);
     const Layer& rules = layers.at(from);
     const QString to = layerOf(header);
-    if (!to.isEmpty() && to != from)
-        return std::ranges::any_of(rules.below,
-                                   [&](const QString& folder) { return header.startsWith(folder + u'/'); });
+    if (!to.isEmpty() && to != from) {
+        // A private header serves its own folder alone.
+        if (header.endsWith(QLatin1String("_p.h")))
+            return false;
+        // A folder below, or a part of one that is no layer of its own
+        // (tests/driver in tests); a folder inside a layer below is another
+        // layer (ui/widgets, not ui).
+        return std::ranges::any_of(rules.below, [&](const QString& folder) {
+            return header.startsWith(folder + u'/') && folder.size() >= to.size();
+        });
+    }
     if (!to.isEmpty())
         return true;  // its own folder's
     const std::optional<QString> module = qtModuleOf(header);
@@ -149,8 +143,8 @@ Scan scan(const QString& root)
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = QDir(root).relativeFilePath(it.next());
-            if (layerOf(path) != folder)
-                continue;  // read under its own folder
+            if (layerOf(path) != folder || path.startsWith(QLatin1String("tests/architecture/breaks/")))
+                continue;  // read under its own folder; the broken tree is read on its own
             QFile source(it.filePath());
             if (!source.open(QIODevice::ReadOnly | QIODevice::Text)) {
                 result.wrong << path + QStringLiteral(" cannot be read");
@@ -234,6 +228,22 @@ private slots:
         QTest::newRow("the speaker includes the adapter") << "speech/x.cpp" << "\"ui/controls.h\"" << false;
         QTest::newRow("the speaker includes the logic") << "speech/x.cpp" << "\"lang/spoken_text.h\"" << false;
         QTest::newRow("the speaker names a widget") << "speech/x.cpp" << "<QWidget>" << false;
+        QTest::newRow("the window object reads the table") << "form/x.cpp" << "\"ui/table/control_table.h\"" << true;
+        QTest::newRow("the window builds the pad") << "ui/window.cpp" << "\"ui/digit_pad/pad_life.h\"" << true;
+        QTest::newRow("the window includes its private header") << "ui/window.cpp" << "\"ui/built_window_p.h\"" << true;
+        QTest::newRow("a room stands on the table") << "ui/widgets/qt_widgets.h" << "\"ui/table/control_table.h\"" << true;
+        QTest::newRow("the pad stands on the widgets") << "ui/digit_pad/x.cpp" << "\"ui/widgets/qt_widgets.h\"" << true;
+        QTest::newRow("a room includes the window") << "ui/widgets/x.cpp" << "\"ui/window.h\"" << false;
+        QTest::newRow("a room includes the adapters") << "ui/announcements/x.cpp" << "\"ui/controls.h\"" << false;
+        QTest::newRow("a room includes the window's private header") << "ui/digit_pad/x.cpp" << "\"ui/control_kinds_p.h\"" << false;
+        QTest::newRow("the widgets include the pad") << "ui/widgets/x.cpp" << "\"ui/digit_pad/digit_pad.h\"" << false;
+        QTest::newRow("one room beside another") << "ui/placement/x.cpp" << "\"ui/widgets/qt_widgets.h\"" << false;
+        QTest::newRow("the table includes a room") << "ui/table/x.h" << "\"ui/widgets/qt_widgets.h\"" << false;
+        QTest::newRow("the table includes the window") << "ui/table/x.h" << "\"ui/window.h\"" << false;
+        QTest::newRow("the table names a widget") << "ui/table/x.h" << "<QWidget>" << false;
+        QTest::newRow("the window object includes a room") << "form/x.cpp" << "\"ui/widgets/qt_widgets.h\"" << false;
+        QTest::newRow("the window object includes a private header") << "form/x.cpp" << "\"ui/built_window_p.h\"" << false;
+        QTest::newRow("a window test looks behind the window") << "tests/window/x.cpp" << "\"ui/widgets/marker_picture.h\"" << true;
         // clang-format on
     }
 
@@ -254,6 +264,8 @@ private slots:
         const QStringList expected{
             QStringLiteral("exercise/test_module.cpp:3 includes <QtTest/QSignalSpy>"),
             QStringLiteral("exercise/window_object.cpp:3 includes <form/form1.h>"),
+            QStringLiteral("form/private_header.cpp:3 includes \"ui/built_window_p.h\""),
+            QStringLiteral("form/room.cpp:3 includes \"ui/widgets/qt_widgets.h\""),
             QStringLiteral("form/speaker.cpp:3 includes \"speech/speaker.h\""),
             QStringLiteral("form/widgets_by_class.cpp:3 includes <QPushButton>"),
             QStringLiteral("form/widgets_by_module.cpp:3 includes <QtWidgets/QWidget>"),
@@ -264,6 +276,8 @@ private slots:
             QStringLiteral("speech/adapter.cpp:3 includes \"ui/controls.h\""),
             QStringLiteral("speech/gui_by_module.cpp:3 includes <QtGui/QColor>"),
             QStringLiteral("ui/speaker.cpp:3 includes \"speech/speaker.h\""),
+            QStringLiteral("ui/table/widgets.cpp:3 includes \"ui/widgets/qt_widgets.h\""),
+            QStringLiteral("ui/widgets/window.cpp:3 includes \"ui/window.h\""),
             QStringLiteral("ui/window_object.cpp:3 includes \"form/form1.h\""),
         };
         QCOMPARE(broken.wrong, expected);

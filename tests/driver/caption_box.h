@@ -4,7 +4,7 @@
 // Where a control lays out its caption (or a box its digits), as the window's
 // widgets draw it.
 
-#include "ui/control_table.h"
+#include "ui/table/control_table.h"
 
 #include <QRect>
 

@@ -2,7 +2,7 @@
 
 #include "caption_contrast.h"
 
-#include "ui/control_table.h"
+#include "ui/table/control_table.h"
 #include "caption_box.h"
 #include "control_names.h"
 #include "pixels.h"

@@ -9,7 +9,7 @@
 
 namespace addizione::testing {
 
-// A name from the window's tables (ui/control_table.h), as Qt spells an
+// A name from the window's tables (ui/table/control_table.h), as Qt spells an
 // object's name.
 inline QString nameOf(std::string_view name) { return QString::fromUtf8(name.data(), qsizetype(name.size())); }
 

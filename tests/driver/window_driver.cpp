@@ -2,7 +2,7 @@
 
 #include "window_driver.h"
 
-#include "ui/control_table.h"
+#include "ui/table/control_table.h"
 
 #include <QAction>
 #include <QApplication>

@@ -7,7 +7,7 @@
 // inside the window, a label's caption drawn. Captions may be wider or
 // narrower than designed.
 
-#include "ui/control_table.h"
+#include "ui/table/control_table.h"
 #include "control_names.h"
 #include "window_driver.h"
 

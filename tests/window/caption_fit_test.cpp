@@ -7,7 +7,7 @@
 // size and so always fit. An option's caption is drawn where that layout puts
 // it, read from the pixels.
 
-#include "ui/control_table.h"
+#include "ui/table/control_table.h"
 #include "caption_box.h"
 #include "control_names.h"
 #include "window_driver.h"

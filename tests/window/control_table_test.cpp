@@ -4,7 +4,7 @@
 // window object, a name with no row cannot be bound, and the tab positions
 // make one unbroken order.
 
-#include "ui/control_table.h"
+#include "ui/table/control_table.h"
 #include "ui/window.h"
 #include "window_driver.h"
 

@@ -11,8 +11,8 @@
 // (tests/CMakeLists.txt).
 
 #include "app/command_line.h"
-#include "ui/control_table.h"
-#include "ui/digit_pad/pad_keys.h"
+#include "ui/table/control_table.h"
+#include "ui/table/pad_keys.h"
 #include "ui/window.h"
 #include "control_names.h"
 #include "pixels.h"

@@ -5,7 +5,7 @@
 // the Choice panel shown.
 
 #include "lang/locale_texts.h"
-#include "ui/control_table.h"
+#include "ui/table/control_table.h"
 #include "control_names.h"
 #include "italian.h"
 #include "window_driver.h"

@@ -3,7 +3,7 @@
 // The window as it opens: every control where the control table puts it,
 // stacked and tab-ordered as listed, in the start state, with a running clock.
 
-#include "ui/control_table.h"
+#include "ui/table/control_table.h"
 #include "control_names.h"
 #include "window_driver.h"
 

@@ -10,7 +10,7 @@
 // run of a few seeds for the normal test command. A long run needs QtTest's
 // time limit raised too: QTEST_FUNCTION_TIMEOUT=86400000 (milliseconds).
 
-#include "ui/control_table.h"
+#include "ui/table/control_table.h"
 #include "control_names.h"
 #include "window_driver.h"
 

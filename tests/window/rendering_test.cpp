@@ -5,7 +5,7 @@
 // filled with it, flat, and every caption is drawn in its control's own colour,
 // never in its container's.
 
-#include "ui/control_table.h"
+#include "ui/table/control_table.h"
 #include "control_names.h"
 #include "pixels.h"
 #include "window_driver.h"

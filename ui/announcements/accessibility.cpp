@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ui/announcements/accessibility.h"
-#include "ui/announcements/assistive_technology.h"
 
 #include "ui/announcements/held_back_shows.h"
-#include "ui/control_table.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -18,15 +16,10 @@ namespace addizione::ui::detail {
 
 namespace {
 
-bool speaks(const QObject* object)
-{
-    const auto* label = qobject_cast<const QLabel*>(object);
-    if (!label)
-        return false;
-    // The control table says which labels speak.
-    const ControlRow* row = controlRow(*label);
-    return row && row->speaks != Speaks::No;
-}
+// The label carries what it says, as the window was built.
+constexpr char speaksProperty[] = "addizione-speaks";
+
+bool speaks(const QObject* object) { return speaksOf(*object) != Speaks::No; }
 
 // A label that speaks to the pupil is a notification: a screen reader says it
 // as it comes into view, without the pupil moving there.
@@ -68,6 +61,15 @@ void installSpeakingLabels()
 
 bool speakingLabelsInstalled() { return installed(); }
 
+void setSpeaks(QLabel& label, Speaks says) { label.setProperty(speaksProperty, int(says)); }
+
+Speaks speaksOf(const QObject& object)
+{
+    if (!qobject_cast<const QLabel*>(&object))
+        return Speaks::No;
+    return Speaks(object.property(speaksProperty).toInt());
+}
+
 namespace {
 // The control carries its description, for the adapters that rename it as
 // its caption changes.
@@ -99,23 +101,3 @@ void nameAfterCaption(QWidget& control, const QString& caption)
 }
 
 }  // namespace addizione::ui::detail
-
-namespace addizione::ui {
-
-// A screen reader says a speaking label as a notification that comes into
-// view: Qt's own shows of these labels are held back (held_back_shows.h), and
-// this one goes past the hold once the handler that changed the label has run.
-void tellAssistiveTechnology(std::span<const said::SaidToThePupil> labels)
-{
-    for (const said::SaidToThePupil& label : labels) {
-        if (label.text.isEmpty())
-            continue;
-        QAccessibleEvent alert(label.label, QAccessible::Alert);
-        QAccessible::updateAccessibility(&alert);
-        QAccessibleEvent hide(label.label, QAccessible::ObjectHide);
-        QAccessible::updateAccessibility(&hide);
-        detail::showPastTheHold(*label.label);
-    }
-}
-
-}  // namespace addizione::ui

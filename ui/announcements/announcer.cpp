@@ -2,7 +2,7 @@
 
 #include "ui/announcements/announcer.h"
 
-#include "ui/control_table.h"
+#include "ui/announcements/accessibility.h"
 
 #include <QLabel>
 #include <QMetaObject>
@@ -30,9 +30,8 @@ void Announcer::passOn()
         if (!label)
             continue;
         const bool shows = label->isVisible() && !label->text().trimmed().isEmpty();
-        const ControlRow* row = controlRow(*label);
         labels.push_back(
-            {label.data(), shows ? label->text() : QString(), language_, row && row->speaks == Speaks::Verdict});
+            {label.data(), shows ? label->text() : QString(), language_, speaksOf(*label) == Speaks::Verdict});
     }
     changed_.clear();
     for (const said::SaidListener& listener : listeners_)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// Private to ui/: the one point where the window says something to the pupil
+// The one point where the window says something to the pupil
 // beyond what it shows. A speaking label's new caption, or its coming into
 // view or going out of it, is passed on once the handler that did it has run
 // to its end, with what the label shows then: a handler that shows the result

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// Private to ui/: a workaround for Qt 6.4, for the whole process.
+// A workaround for Qt 6.4, for the whole process.
 //
 // A screen reader says a label that is a notification as it comes into view.
 // Qt tells assistive technology that a widget came into view (ObjectShow) at
 // once, also when the handler that showed it hides it again or writes over it
 // a moment later (the result prompt, on every language choice), so the
-// speaking labels' own shows are held back here, and accessibility.cpp makes
-// its own once the handler has run to its end and the label still shows
-// something.
+// speaking labels' own shows are held back here, and the window's listener
+// for assistive technology (ui/assistive_technology.h) makes its own once the
+// handler has run to its end and the label still shows something.
 //
 // Qt 6.4 offers no way to hold back one of its own accessibility events but to
 // replace its update handler (QAccessible::installUpdateHandler), which serves
@@ -17,8 +17,8 @@
 // once per process. From Qt 6.8 on, QAccessibleAnnouncementEvent asks a
 // screen reader to say a given text: with it the speaking labels need not be
 // notifications, Qt's shows can go through, and this file can be deleted, the
-// hide and show in accessibility.cpp's saidToThePupil() becoming one
-// announcement of the label's text.
+// hide and show in tellAssistiveTechnology() becoming one announcement of
+// the label's text.
 
 class QObject;
 

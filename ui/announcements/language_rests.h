@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// Private to ui/: where the pupil rests on a language before choosing one.
+// Where the pupil rests on a language before choosing one.
 // The keyboard focus or the mouse that rests a moment on a control that
 // chooses a language, or on such an item of the menu bar, is passed on with
 // the language; a pupil who sweeps over the buttons is heard where they stop.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// Private to ui/: the window's listeners: those it tells what its speaking
+// The window's listeners: those it tells what its speaking
 // labels say to the pupil, through the announcer, from the start; and those
 // it tells where the pupil rests on a language, watched from the first such
 // listener on.

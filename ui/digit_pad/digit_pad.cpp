@@ -3,8 +3,8 @@
 #include "ui/digit_pad/digit_pad.h"
 
 #include "ui/announcements/accessibility.h"
-#include "ui/control_table.h"
-#include "ui/digit_pad/pad_keys.h"
+#include "ui/table/pad_keys.h"
+#include "ui/table/utf8.h"
 #include "ui/widgets/qt_widgets.h"
 
 #include <QApplication>
@@ -15,41 +15,15 @@
 #include <QPushButton>
 
 #include <algorithm>
-#include <limits>
 
 namespace addizione::ui::detail {
 
 namespace {
 
-QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-
 constexpr int smallestSide = 48;  // a fingertip's key, at scale 1
 constexpr int largestSide = 2 * smallestSide;
 constexpr int gap = 8;      // between keys
 constexpr int margin = 16;  // from the layout and the window's edges
-
-// The layout's extent on the window, from the control table: the right edge of
-// its rightmost control and the bottom edge of its lowest, in pixels.
-QRect layoutExtent()
-{
-    QRect extent;
-    for (const ControlRow& row : controlTable()) {
-        if (row.container.empty() && row.kind != Kind::Timer && row.kind != Kind::AutoSizeLabel)
-            extent |= QRect(row.left, row.top, row.width, row.height);
-    }
-    return {extent.topLeft() / twipsPerPixel, extent.size() / twipsPerPixel};
-}
-
-// The top of the highest number box.
-int firstBoxTop()
-{
-    Twips top = std::numeric_limits<Twips>::max();
-    for (const ControlRow& row : controlTable()) {
-        if (row.kind == Kind::TextBox)
-            top = std::min(top, row.top);
-    }
-    return top / twipsPerPixel;
-}
 
 // The key on the number box of this window that has the focus, as a keyboard
 // types it: a digit key's press and release, or the take-back.
@@ -129,16 +103,16 @@ private:
     const PadKeyRow& row_;
 };
 
-PadPlace padPlace(QSize client)
+PadPlace padPlace(QSize client, const PadGround& ground)
 {
-    const QRect layout = layoutExtent();
+    const QRect& layout = ground.layout;
     const int left = layout.right() + 1 + margin;
     const int fromWidth = (client.width() - left - margin - 2 * gap) / 3;
     const int fromHeight = (client.height() - 2 * margin - 3 * gap) / 4;
     const int side = std::min({largestSide, fromWidth, fromHeight});
     if (side >= smallestSide) {
         const QSize size(3 * side + 2 * gap, 4 * side + 3 * gap);
-        const int top = std::min(firstBoxTop(), client.height() - margin - size.height());
+        const int top = std::min(ground.firstBoxTop, client.height() - margin - size.height());
         return {QRect(QPoint(left, top), size), side, true};
     }
     const int keys = int(digitPadTable().size());
@@ -146,7 +120,7 @@ PadPlace padPlace(QSize client)
     return {QRect(QPoint(margin, client.height() - gap - smallestSide), size), smallestSide, false};
 }
 
-DigitPad::DigitPad(QWidget* client) : QWidget(client), client_(client)
+DigitPad::DigitPad(QWidget* client, const PadGround& ground) : QWidget(client), client_(client), ground_(ground)
 {
     setObjectName(fromUtf8(digitPadName));
     for (const PadKeyRow& row : digitPadTable())
@@ -175,7 +149,7 @@ bool DigitPad::eventFilter(QObject* watched, QEvent* event)
 
 void DigitPad::place()
 {
-    const PadPlace place = padPlace(client_->size());
+    const PadPlace place = padPlace(client_->size(), ground_);
     setGeometry(place.area);
     QFont font(QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// Private to ui/: the pad of digit keys, for fingers on a touch screen or a
+// The pad of digit keys, for fingers on a touch screen or a
 // whiteboard. Each key types its key into the number box that has the focus,
 // through the same key press as a keyboard's, so the box's key hook, its
 // change handler and every rule of the window apply as to a typed key; a key
@@ -18,6 +18,15 @@ namespace addizione::ui::detail {
 
 class PadKey;
 
+// What the pad stands beside, in pixels, as the window hands it over from the
+// control table: the layout's extent on the window (the right edge of its
+// rightmost control, the bottom edge of its lowest) and the top of its first
+// number box.
+struct PadGround {
+    QRect layout;
+    int firstBoxTop = 0;
+};
+
 // Where the pad stands in a client area of the given size, and the side of its
 // square keys. Where the window leaves room right of the layout, a block of
 // three columns there, level with the first box, its keys grown with the room
@@ -28,13 +37,13 @@ struct PadPlace {
     int side = 0;
     bool block = false;
 };
-PadPlace padPlace(QSize client);
+PadPlace padPlace(QSize client, const PadGround& ground);
 
 // Built only when shown: a child of the window's client area, in front of
 // every control, placed anew whenever the client area changes size.
 class DigitPad final : public QWidget {
 public:
-    explicit DigitPad(QWidget* client);
+    DigitPad(QWidget* client, const PadGround& ground);
 
     // Names the pad and the key that shows no caption for assistive
     // technology, in the pupil's language.
@@ -47,6 +56,7 @@ private:
     void place();
 
     QWidget* client_;
+    PadGround ground_;
     std::vector<PadKey*> keys_;
 };
 

@@ -10,7 +10,7 @@ void PadLife::show(QWidget& client)
 {
     if (pad_)
         return;
-    pad_ = new DigitPad(&client);
+    pad_ = new DigitPad(&client, ground_);
     pad_->describe(describedIn_);
 }
 

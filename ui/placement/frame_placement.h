@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// Private to ui/: putting the outer frame of a top-level window, title bar
+// Putting the outer frame of a top-level window, title bar
 // and border included, where it is asked for: on any X11 or Wayland window
 // manager (frame_placement_linux.cpp), on Windows (frame_placement_windows.cpp).
 

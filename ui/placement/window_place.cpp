@@ -10,10 +10,6 @@
 
 namespace addizione::ui::detail {
 
-namespace {
-int pixels(Twips twips) { return twips / twipsPerPixel; }
-}  // namespace
-
 void WindowPlace::setLeft(Twips left)
 {
     left_ = left;
@@ -35,8 +31,8 @@ void WindowPlace::setHeight(Twips height)
     changed();
 }
 
-Twips WindowPlace::screenWidth() { return QGuiApplication::primaryScreen()->geometry().width() * twipsPerPixel; }
-Twips WindowPlace::screenHeight() { return QGuiApplication::primaryScreen()->geometry().height() * twipsPerPixel; }
+Twips WindowPlace::screenWidth() { return twips(QGuiApplication::primaryScreen()->geometry().width()); }
+Twips WindowPlace::screenHeight() { return twips(QGuiApplication::primaryScreen()->geometry().height()); }
 
 void WindowPlace::applyIfGiven()
 {

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// Private to ui/: where the window's outer frame, border and title bar
+// Where the window's outer frame, border and title bar
 // included, is to stand, in twips from the primary screen's top-left corner,
 // and the size of that screen. Before the window is shown the place and size
 // are only kept: the window asks for them as it shows, and each later change
 // asks again (frame_placement.h).
 
-#include "ui/control_table.h"
+#include "ui/table/control_table.h"
 
 class QWidget;
 

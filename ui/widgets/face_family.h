@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// Private to ui/: the font family that shows a face of the layout on this
+// The font family that shows a face of the layout on this
 // system (face_family_linux.cpp, face_family_windows.cpp).
 
-#include "ui/control_table.h"
+#include "ui/table/control_table.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// Private to ui/: the colours the window shows where the layout leaves a
+// The colours the window shows where the layout leaves a
 // colour to the platform, the same on every desktop.
 
 #include <QPalette>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// Private to ui/: the picture box that shows the marker arrow.
+// The picture box that shows the marker arrow.
 
 #include <QLabel>
 

@@ -2,8 +2,6 @@
 
 #include "ui/widgets/qt_widgets.h"
 
-#include "ui/control_table.h"
-
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -23,25 +21,6 @@ namespace addizione::ui::detail {
 
 namespace {
 constexpr char16_t deleteText = 0x7f;
-
-// The option buttons of the option's group: those the control table places in
-// its frame. Found by name, as Qt cannot tell this file's option buttons from
-// any other radio button by their class, which carries no Q_OBJECT.
-std::vector<QAbstractButton*> groupOf(const QWidget& option)
-{
-    std::vector<QAbstractButton*> group;
-    const ControlRow* own = controlRow(option);
-    if (!own)
-        return group;
-    for (const ControlRow& row : controlTable()) {
-        if (row.kind != Kind::OptionButton || row.container != own->container)
-            continue;
-        const QString name = QString::fromUtf8(row.name.data(), qsizetype(row.name.size()));
-        if (auto* button = option.parentWidget()->findChild<QAbstractButton*>(name, Qt::FindDirectChildrenOnly))
-            group.push_back(button);
-    }
-    return group;
-}
 
 std::optional<KeyCode> controlCode(int key)
 {
@@ -240,7 +219,7 @@ void OptionRadioButton::keyPressEvent(QKeyEvent* event)
         return;
     }
     QAbstractButton* neighbour = nullptr;
-    for (QAbstractButton* option : groupOf(*this)) {
+    for (QAbstractButton* option : group_) {
         const int distance = up ? y() - option->y() : option->y() - y();
         if (option != this && option->isVisible() && option->isEnabled() && distance > 0 &&
             (!neighbour || distance < std::abs(neighbour->y() - y())))

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// Private to ui/: the Qt widget subclasses that give a text box, a command
+// The Qt widget subclasses that give a text box, a command
 // button and an option button the event rules and the look the window needs.
 
-#include "ui/control_table.h"
-#include "ui/key_code.h"
+#include "ui/table/control_table.h"
+#include "ui/table/key_code.h"
 
 #include <QColor>
 #include <QGroupBox>
@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QKeyEvent;
@@ -93,10 +94,17 @@ class OptionRadioButton final : public QRadioButton {
 public:
     explicit OptionRadioButton(QWidget* parent);
 
+    // The option buttons of its group, itself among them: those of its frame,
+    // as the window is built.
+    void setGroup(std::vector<QAbstractButton*> group) { group_ = std::move(group); }
+
 protected:
     bool hitButton(const QPoint& position) const override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::vector<QAbstractButton*> group_;
 };
 
 }  // namespace addizione::ui::detail

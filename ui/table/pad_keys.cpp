@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/digit_pad/pad_keys.h"
+#include "ui/table/pad_keys.h"
 
 #include <array>
 

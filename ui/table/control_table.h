@@ -10,11 +10,13 @@
 // in front of one listed later, and every label is listed after (so behind) the
 // container's other controls. A frame's children follow the frame.
 //
-// The table is the one list of the controls: the window builds them from it,
-// assistive technology learns their descriptions from it, the window which
-// labels speak to the pupil; the Tab key
-// follows its tab positions, and the window object binds each of its controls
-// to a row by name (ui::Window reports a row left unbound).
+// The table is the one list of the controls: the window builds them from it
+// and hands each of its parts what the table says of it (a label whether it
+// speaks, an option its group, a number box how it is written, the digit pad
+// the layout it stands beside); assistive technology learns their
+// descriptions from it; the Tab key follows its tab positions, and the window
+// object binds each of its controls to a row by name (ui::Window reports a
+// row left unbound).
 
 #include <QtCore/qnamespace.h>
 
@@ -24,12 +26,14 @@
 #include <string_view>
 #include <vector>
 
-class QObject;
-
 namespace addizione::ui {
 
 using Twips = int;
 constexpr Twips twipsPerPixel = 15;
+
+// A length of the layout in pixels at 96 dpi, and back.
+constexpr int pixels(Twips length) { return length / twipsPerPixel; }
+constexpr Twips twips(int length) { return length * twipsPerPixel; }
 
 enum class Kind {
     Frame,
@@ -93,10 +97,8 @@ struct MenuRow {
 };
 
 std::span<const ControlRow> controlTable();
-// The control of that name, or the row of the control built from it; null
-// where the table has none.
+// The control of that name; null where the table has none.
 const ControlRow* controlRow(std::string_view name);
-const ControlRow* controlRow(const QObject& control);
 std::span<const MenuRow> menuTable();
 // The names of the tab stops in the Tab key's order; hidden, disabled and
 // frame-hidden controls are skipped as the pupil presses Tab.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// Private to the speech plugin: the voice each language is said in, chosen
+// Inside the speech plugin: the voice each language is said in, chosen
 // once per connection among those the service offers (voice_choice.h).
 
 #include <QLocale>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// Private to the speech plugin: the connection to the speech service, Qt's
+// Inside the speech plugin: the connection to the speech service, Qt's
 // speech-dispatcher engine. Where the service is not there, or goes away,
 // standard error says why once, and it is looked for again at most every few
 // seconds, when there is something to say.

@@ -2,7 +2,7 @@
 
 #pragma once
 // The digit pad's keys, for fingers (ui::Window::showDigitPad): a table of
-// their own beside the controls' and the menus' (ui/control_table.h). The pad
+// their own beside the controls' and the menus' (control_table.h). The pad
 // is built only when it is shown, its keys have no place in twips (they are
 // placed in the window's free area as its size allows) and no handler of the
 // window object binds them: a digit key acts as the same key typed on a

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/control_table.h"
-
-#include <QObject>
+#include "ui/table/control_table.h"
 
 #include <algorithm>
 #include <array>
@@ -104,11 +102,6 @@ const ControlRow* controlRow(std::string_view name)
     return row != rows.end() ? &*row : nullptr;
 }
 
-const ControlRow* controlRow(const QObject& control)
-{
-    const QByteArray name = control.objectName().toUtf8();
-    return controlRow(std::string_view(name.constData(), std::size_t(name.size())));
-}
 std::span<const MenuRow> menuTable() { return menus; }
 std::vector<std::string_view> tabOrder()
 {
