@@ -12,10 +12,10 @@ its caption, and read the numbers and the verdict from the pixels.
                                      where it is not on the screen
     screen.py wait PHRASE SECONDS    waits until the phrase is on the screen;
                                      exit 1, printing the screen's text, if not
-    screen.py numbers HEIGHT CROP    the whole numbers in one column whose digits
-                                     stand HEIGHT to 1.5 HEIGHT pixels high, top
-                                     to bottom, read in the part of the screen
-                                     CROP ("WxH+X+Y") gives
+    screen.py digits CROP...         for each part of the screen that a CROP
+                                     ("WxH+X+Y") gives, a box's inside, the whole
+                                     number written there, a line each (empty
+                                     where there is none)
 A look stops at the first of its readings that finds what it looks for.
 """
 import hashlib
@@ -40,29 +40,20 @@ def grab(path):
     subprocess.run(["import", "-window", "root", path], check=True)
 
 
-def read(shot, reading, crop=None, digits=False):
-    """The words of one reading of a grab, or of the part of it that crop
-    ("WxH+X+Y") gives: (text, left, top, width, height, line key), placed on
-    the whole screen."""
-    left_edge, top_edge = 0, 0
-    cut = []
-    if crop:
-        match = re.fullmatch(r"(\d+)x(\d+)\+(\d+)\+(\d+)", crop)
-        left_edge, top_edge = int(match.group(3)), int(match.group(4))
-        cut = ["-crop", crop, "+repage"]
+def read(shot, reading):
+    """The words of one reading of a grab: (text, left, top, width, height,
+    line key)."""
     big = f"{shot}.{reading}.png"
-    subprocess.run(["convert", shot, *cut, *READINGS[reading], "-resize", f"{SCALE * 100}%", big], check=True)
-    options = ["-c", "tessedit_char_whitelist=0123456789"] if digits else []
-    tsv = subprocess.run(["tesseract", big, "stdout", "--psm", "11", *options, "tsv"], check=True,
-                         capture_output=True, text=True).stdout
+    subprocess.run(["convert", shot, *READINGS[reading], "-resize", f"{SCALE * 100}%", big], check=True)
+    tsv = subprocess.run(["tesseract", big, "stdout", "--psm", "11", "tsv"], check=True, capture_output=True,
+                         text=True).stdout
     found = []
     for row in tsv.splitlines()[1:]:
         cells = row.split("\t")
         if len(cells) < 12 or not cells[11].strip():
             continue
         left, top, width, height = (int(cells[i]) // SCALE for i in (6, 7, 8, 9))
-        found.append((cells[11].strip(), left + left_edge, top + top_edge, width, height,
-                      (reading,) + tuple(cells[1:5])))
+        found.append((cells[11].strip(), left, top, width, height, (reading,) + tuple(cells[1:5])))
     return found
 
 
@@ -76,9 +67,9 @@ class Screen:
             self.digest = hashlib.sha256(image.read()).digest()
         self.readings = {}
 
-    def words(self, reading, **options):
+    def words(self, reading):
         if reading not in self.readings:
-            self.readings[reading] = read(self.shot, reading, **options)
+            self.readings[reading] = read(self.shot, reading)
         return self.readings[reading]
 
     def all_words(self):
@@ -155,39 +146,29 @@ def main(arguments):
                           f"{screen_text(last.all_words())}", file=sys.stderr)
                     return 1
                 time.sleep(0.5)
-        elif command == "numbers":
-            return numbers(Screen(folder), int(arguments[1]), arguments[2])
+        elif command == "digits":
+            screen = Screen(folder)
+            for crop in arguments[1:]:
+                print(digits(screen, crop))
         else:
             print(__doc__, file=sys.stderr)
             return 2
     return 0
 
 
-def numbers(screen, height, crop):
-    """The digits of the boxes, read in the part of the screen where the
-    boxes stand, digits only, maybe together with a speck of a box's edge in
-    front or the marker arrow behind them: one number per row of the screen,
-    the one most often read there in the readings that found any; the boxes'
-    numbers stand right-aligned in one column."""
-    rows = []
+def digits(screen, crop):
+    """The whole number written in the part of the screen that crop
+    ("WxH+X+Y") gives, a box's inside: read as one line of digits, in the
+    first reading that finds one; empty where none does."""
     for reading in range(len(READINGS)):
-        found = [word for word in screen.words(reading, crop=crop, digits=True)
-                 if re.match(r"\d+", word[0]) and height <= word[4] <= 1.5 * height]
-        for word in sorted(found, key=lambda w: w[2]):
-            if not rows or word[2] - rows[-1][0] > 12:
-                rows.append((word[2], []))
-            rows[-1][1].append((re.match(r"\d+", word[0]).group(0), word[1] + word[3]))
-        # The two boxes of a problem read whole in this reading: no other is needed.
-        if len(rows) >= 2:
-            break
-        rows = []
-    if rows:
-        column = max(right for _, read_here in rows for _, right in read_here)
-        for _, read_here in rows:
-            inline = [text for text, right in read_here if column - right < 40]
-            if inline:
-                print(max(set(inline), key=lambda text: (inline.count(text), len(text))))
-    return 0
+        big = f"{screen.shot}.box.png"
+        subprocess.run(["convert", screen.shot, "-crop", crop, "+repage", *READINGS[reading],
+                        "-resize", f"{SCALE * 100}%", big], check=True)
+        text = subprocess.run(["tesseract", big, "stdout", "--psm", "7", "-c", "tessedit_char_whitelist=0123456789"],
+                              check=True, capture_output=True, text=True).stdout.strip()
+        if re.fullmatch(r"\d+", text):
+            return text
+    return ""
 
 
 if __name__ == "__main__":

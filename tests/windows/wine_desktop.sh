@@ -49,12 +49,12 @@ wine_desktop_type() {
   done
 }
 
-# The boxes' digits stand 24 points high: taller than every other caption.
-# They are read in the boxes' column alone: on the client the boxes stand 168
-# to 297 pixels from the left and 80 to 245 from the top, below Wine's title
-# bar and the menu bar, left of the marker arrows.
+# The numbers in the two addend boxes, read inside each box alone: on the
+# client Text1 stands at 168,80 (129x41 pixels) and Text2 at 168,136 (129x45),
+# and the client 44 pixels down the screen, below Wine's title bar and the
+# menu bar.
 wine_desktop_numbers() {
-  python3 "$here/screen.py" numbers 18 185x300+130+90
+  python3 "$here/screen.py" digits 123x35+171+127 123x39+171+183
 }
 
 wine_desktop_program_files() {
@@ -131,7 +131,7 @@ wine_desktop_computer_problem() {
   wine_desktop_wait "Write the result" 20 || return 1
   local numbers
   mapfile -t numbers < <(wine_desktop_numbers)
-  if [ ${#numbers[@]} -ne 2 ]; then
+  if [ ${#numbers[@]} -ne 2 ] || [ -z "${numbers[0]}" ] || [ -z "${numbers[1]}" ]; then
     echo "FAIL: the two numbers are not read from the boxes: ${numbers[*]}" >&2
     python3 "$here/screen.py" text >&2
     return 1
