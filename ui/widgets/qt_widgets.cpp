@@ -74,7 +74,6 @@ void BoxEdit::takeBackDigit()
         place = digitPlaces_.back();
         digitPlaces_.pop_back();
     }
-    const std::vector<int> earlier = digitPlaces_;
     setCursorPosition(place);
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Delete, Qt::NoModifier);
@@ -83,8 +82,9 @@ void BoxEdit::takeBackDigit()
         QCoreApplication::sendEvent(this, &press);
     }
     QCoreApplication::sendEvent(this, &release);
-    // The change that followed kept the rest, or emptied the box.
-    digitPlaces_ = text().size() == length - 1 ? earlier : std::vector<int>{};
+    // Unless the change that followed emptied the box, the rest still stand.
+    if (text().size() != length - 1)
+        digitPlaces_.clear();
 }
 
 void BoxEdit::keyPressEvent(QKeyEvent* event)
