@@ -23,11 +23,13 @@ addizione_packages=(
 
 # What scripts/windows needs besides: the MinGW-w64 cross-compiler (POSIX
 # threads), the host's Qt tools for building Qt, Ninja, Wine with its own
-# fonts, NSIS for the installer, zip, and what its tests read the screen with.
-# (Qt's translations, which the Windows packages carry too, are above.)
+# fonts, NSIS for the installer, zip, wixl and msitools for the Windows
+# Installer package, osslsigncode (and openssl, for the tests' certificate) to
+# sign them, and what its tests read the screen with. (Qt's translations,
+# which the Windows packages carry too, are above.)
 addizione_windows_packages=(
   g++-mingw-w64-x86-64-posix qt6-base-dev-tools ninja-build dpkg-dev
-  wine wine64 fonts-wine nsis zip unzip
+  wine wine64 fonts-wine nsis zip unzip wixl msitools osslsigncode openssl
   imagemagick tesseract-ocr tesseract-ocr-eng
 )
 

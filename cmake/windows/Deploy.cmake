@@ -65,3 +65,8 @@ configure_file(${PROJECT_SOURCE_DIR}/LICENSE COPYING.txt COPYONLY)
 configure_file(${lgpl} COPYING.LESSER.txt COPYONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/NOTICE.txt ${CMAKE_CURRENT_BINARY_DIR}/COPYING.txt
               ${CMAKE_CURRENT_BINARY_DIR}/COPYING.LESSER.txt DESTINATION .)
+
+# The program signed where a certificate is given (sign.sh), once stripped: the
+# packages carry it signed.
+install(CODE "execute_process(COMMAND bash [[${CMAKE_CURRENT_LIST_DIR}/sign.sh]]
+                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/$<TARGET_FILE_NAME:addizione>\" COMMAND_ERROR_IS_FATAL ANY)")

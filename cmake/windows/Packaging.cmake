@@ -1,9 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The Windows packages, both of the folder cmake/windows/Deploy.cmake installs:
+# The Windows packages, each of the folder cmake/windows/Deploy.cmake installs:
 # addizione-VERSION-win64-setup.exe, an installer (NSIS, from the template in
-# nsis/), and addizione-VERSION-win64.zip, whose one folder runs wherever it is
-# unpacked, with nothing installed.
+# nsis/); addizione-VERSION-win64.zip, whose one folder runs wherever it is
+# unpacked, with nothing installed; and addizione-VERSION-win64.msi, for a
+# school's deployment tools (msi/, made by the target msi, not by cpack).
 set(CPACK_GENERATOR NSIS ZIP)
 set(ADDIZIONE_WINDOWS_PACKAGE ${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-win64)
 set(CPACK_PACKAGE_FILE_NAME ${ADDIZIONE_WINDOWS_PACKAGE})
@@ -26,6 +27,21 @@ set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY ${program_name})
 set(CPACK_NSIS_PACKAGE_NAME ${program_name})
 set(CPACK_NSIS_DISPLAY_NAME ${program_name})
 set(CPACK_NSIS_MUI_ICON ${ADDIZIONE_ICO})
+set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
 set(CPACK_ADDIZIONE_PROGRAM addizione.exe)
 set(CPACK_ADDIZIONE_START_ENTRY ${program_name})
 set(CPACK_ADDIZIONE_DIGIT_PAD_ENTRY "${program_name} (${digit_pad_name})")
+set(CPACK_ADDIZIONE_COPYRIGHT ${ADDIZIONE_COPYRIGHT})
+set(CPACK_ADDIZIONE_HOMEPAGE ${PROJECT_HOMEPAGE_URL})
+set(CPACK_ADDIZIONE_SIGN_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/sign.sh)
+
+set(ADDIZIONE_MSI_NAME ${program_name})
+configure_file(${CMAKE_CURRENT_LIST_DIR}/msi/addizione.wxs.in msi/addizione.wxs @ONLY)
+# The package's maker: msi.sh with the WiX source, the icon, what to package and
+# the version; the tests make older packages with it too.
+set(ADDIZIONE_MSI_COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/msi/msi.sh ${CMAKE_BINARY_DIR}/msi/addizione.wxs
+    ${ADDIZIONE_ICO})
+add_custom_target(msi
+  COMMAND ${ADDIZIONE_MSI_COMMAND} ${CMAKE_BINARY_DIR} ${PROJECT_VERSION}
+          ${CMAKE_BINARY_DIR}/${ADDIZIONE_WINDOWS_PACKAGE}.msi
+  DEPENDS addizione VERBATIM)

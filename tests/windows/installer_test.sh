@@ -3,13 +3,14 @@
 # The Windows installer as a school's IT runs it, under Wine on a desktop of
 # its own: a silent install (/S) into a fresh Wine prefix, for the current user
 # or for all users; the folder holds the program and all it loads; the two
-# Start-menu entries and the uninstall entry are there; the program, started
-# from its Start-menu entry, shows the language panel, and a whole problem is
-# worked with real clicks and keys, read back from the screen: the pupil's
-# numbers after a per-user install, the computer's after one for all users
-# (the same program runs in both: each install works one); ESCI ends it; the
-# silent uninstall leaves the prefix's files and its programs' registry keys as
-# they were before.
+# Start-menu entries and the uninstall entry, with what Apps shows, are there;
+# the installer and its uninstaller ask for no rights and carry their version;
+# the program, started from its Start-menu entry, shows the language panel,
+# and a whole problem is worked with real clicks and keys, read back from the
+# screen: the pupil's numbers after a per-user install, the computer's after
+# one for all users (the same program runs in both: each install works one);
+# ESCI ends it; the silent uninstall leaves the prefix's files and its
+# programs' registry keys as they were before.
 # Usage: installer_test.sh BUILD_DIR PACKAGE START_ENTRY DIGIT_PAD_ENTRY current-user|all-users
 #   PACKAGE is the packages' name without its ending (addizione-1.0.0-win64).
 set -euo pipefail
@@ -39,22 +40,7 @@ key="$root\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Addizione"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-# What the prefix holds, less what Wine itself changes as programs come and go:
-# the temporary folders, and the registry's own files.
-prefix_files() {
-  (cd "$drive" && find . -path ./windows/temp -prune -o -path "./users/$user/AppData/Local/Temp" -prune \
-     -o -path './users/*/Temp' -prune -o -print | sort)
-}
-software_keys() {
-  local hive
-  for hive in HKCU HKLM; do
-    wine reg query "$hive\\Software" 2>/dev/null | tr -d '\r' | grep -i '^HKEY' || true
-    wine reg query "$hive\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall" 2>/dev/null | tr -d '\r' |
-      grep -i '^HKEY' || true
-  done
-}
-prefix_files >"$SESSION_DIR/files-before"
-software_keys >"$SESSION_DIR/keys-before"
+wine_desktop_prefix_state >"$SESSION_DIR/before"
 
 echo "installing silently, $option"
 wine "$installer" /S "$option"
@@ -70,9 +56,28 @@ fi
 for entry in "$start_entry" "$digit_pad_entry"; do
   [ -f "$menu/$entry.lnk" ] || fail "no Start-menu entry \"$entry\" in $menu"
 done
-location=$(wine reg query "$key" /v InstallLocation 2>/dev/null | tr -d '\r' | awk -F'REG_SZ' '/InstallLocation/ {print $2}' | sed 's/^ *//')
+location=$(wine_desktop_registry_value "$key" InstallLocation)
 [ -n "$location" ] || fail "no uninstall entry $key"
-wine reg query "$key" /v QuietUninstallString >/dev/null 2>&1 || fail "the uninstall entry has no QuietUninstallString"
+# What Apps and a school's inventory tools read of the entry.
+for name in DisplayName DisplayVersion VersionMajor VersionMinor Publisher DisplayIcon EstimatedSize URLInfoAbout \
+            HelpLink NoModify NoRepair UninstallString QuietUninstallString; do
+  [ -n "$(wine_desktop_registry_value "$key" "$name")" ] || fail "the uninstall entry has no $name"
+done
+[ "$(wine_desktop_registry_value "$key" EstimatedSize)" != 0x0 ] || fail "the uninstall entry's EstimatedSize is 0"
+# The installer and the uninstaller ask for no rights of their own, and say
+# what they are in their version information.
+version=${package#*-}
+version=${version%-win64}
+for file in "$installer" "$folder/Uninstall.exe"; do
+  grep -aq 'requestedExecutionLevel level="asInvoker"' "$file" ||
+    fail "$(basename "$file") asks for rights: its manifest is not asInvoker"
+  for name in ProductVersion FileVersion; do
+    [ "$(strings -el "$file" | grep -m1 -A1 -x "$name" | tail -n1)" = "$version" ] ||
+      fail "$(basename "$file"): the version information gives no $name $version"
+  done
+  strings -el "$file" | grep -m1 -A1 -x LegalCopyright | tail -n1 | grep -q '^Copyright ' ||
+    fail "$(basename "$file"): the version information gives no copyright line"
+done
 [ "$failures" -eq 0 ] || exit "$failures"
 
 echo "starting the program from its Start-menu entry"
@@ -104,10 +109,8 @@ for entry in "$start_entry" "$digit_pad_entry"; do
   [ -e "$menu/$entry.lnk" ] && fail "the uninstaller left the Start-menu entry \"$entry\""
 done
 wine reg query "$key" >/dev/null 2>&1 && fail "the uninstaller left $key"
-prefix_files >"$SESSION_DIR/files-after"
-software_keys >"$SESSION_DIR/keys-after"
-diff "$SESSION_DIR/files-before" "$SESSION_DIR/files-after" || fail "the prefix's files differ after the uninstall"
-diff "$SESSION_DIR/keys-before" "$SESSION_DIR/keys-after" || fail "the programs' registry keys differ after the uninstall"
+wine_desktop_prefix_state | diff "$SESSION_DIR/before" - ||
+  fail "the prefix's files or its programs' registry keys differ after the uninstall"
 
 [ "$failures" -eq 0 ] && echo "$(basename "$installer") ($mode): all checks passed"
 exit "$failures"

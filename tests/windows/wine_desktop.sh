@@ -12,10 +12,16 @@
 #   wine_desktop_numbers            the numbers in the number boxes, top to bottom
 #   wine_desktop_shot NAME          the screen into the artifacts folder, as NAME.png
 #   wine_desktop_program_files      the files of the program's folder, sorted
+#   wine_desktop_program_pids       the program's processes in this prefix
+#   wine_desktop_program_running    whether there is one
 #   wine_desktop_ended              whether the program ended within 10 s
+#   wine_desktop_prefix_state       the prefix's files and its programs' registry keys
+#   wine_desktop_registry_value KEY NAME   a value of the registry, as text
+#   wine_desktop_windows VERSION    the Windows Wine plays (win10, win81, ...)
 #   wine_desktop_pupil_problem N    a whole problem in the pupil's mode, in English,
 #                                   the Nth of the run
-#   wine_desktop_computer_problem N a whole problem in the computer's mode
+#   wine_desktop_computer_problem N [LANGUAGE]  a whole problem in the computer's mode,
+#                                   in English or Italiano
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/../session/session.sh"
 
@@ -64,12 +70,58 @@ wine_desktop_program_files() {
     translations/qtbase_pt_BR.qm | sort
 }
 
+# The program's processes in this desktop's prefix (another test's, beside,
+# are not this one's).
+wine_desktop_program_pids() {
+  local pid
+  for pid in $(pgrep -f 'addizione\.exe'); do
+    { tr '\0' '\n' <"/proc/$pid/environ"; } 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" && echo "$pid"
+  done
+  return 0
+}
+
+wine_desktop_program_running() { [ -n "$(wine_desktop_program_pids)" ]; }
+
 wine_desktop_ended() {
   for _ in $(seq 100); do
-    pgrep -f 'addizione\.exe' >/dev/null || return 0
+    [ -n "$(wine_desktop_program_pids)" ] || return 0
     sleep 0.1
   done
   return 1
+}
+
+# What the prefix holds, less what Wine itself changes as programs come and go
+# (the temporary folders, the registry's own files, Windows Installer's cache,
+# which a Windows always has), and the keys of the programs and of the
+# uninstall entries in both hives.
+wine_desktop_prefix_state() {
+  local user hive
+  user=$(id -un)  # Wine's user is the Linux one
+  (cd "$WINEPREFIX/drive_c" && find . -path ./windows/temp -prune -o -path ./windows/Installer -prune \
+     -o -path "./users/$user/AppData/Local/Temp" -prune \
+     -o -path './users/*/Temp' -prune -o -print | LC_ALL=C sort)
+  for hive in HKCU HKLM; do
+    wine reg query "$hive\\Software" 2>/dev/null | tr -d '\r' | grep -i '^HKEY' || true
+    wine reg query "$hive\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall" 2>/dev/null | tr -d '\r' |
+      grep -i '^HKEY' || true
+  done
+}
+
+wine_desktop_registry_value() {
+  wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' |
+    awk -v name="$2" '$1 == name { sub(/^ *[^ ]+ +REG_[A-Z_]+ +/, ""); print }'
+}
+
+# Wine's winecfg keeps the version number that Windows 10 brought into the
+# registry when it plays an older Windows; that Windows has none.
+wine_desktop_windows() {
+  wine winecfg /v "$1"
+  case "$1" in
+    win10 | win11) ;;
+    *) wine reg delete 'HKLM\Software\Microsoft\Windows NT\CurrentVersion' /v CurrentMajorVersionNumber /f \
+         >/dev/null 2>&1 || true ;;
+  esac
+  wineserver --wait
 }
 
 wine_desktop_shot() {
@@ -114,21 +166,38 @@ wine_desktop_pupil_problem() {
   wine_desktop_wait "Questions $questions" 10
 }
 
-# English, where no language is chosen yet, else Clean up; the computer's
-# numbers within 10, read from the boxes; their sum typed by the column rule;
-# Check; the praise with that sum and QUESTIONS questions counted.
+# The captions a problem in the computer's mode is worked by, in English or
+# Italian (OCR reads the words of a caption it can tell apart): the language's
+# button, the option, the range, the hint to write the result, Check, the
+# praise, the count of questions and Clean.
+wine_desktop_captions() {
+  case "$1" in
+    English) captions=(English chooses "Within 10" "Write the result" Check "The operation was right:" Questions
+                       "Clean up") ;;
+    Italiano) captions=(Italiano Sceglie "Entro 10" "Scrivi il risultato" Controlla "era giusta:" Domande Pulisci) ;;
+    *) echo "wine_desktop_captions: no captions for $1" >&2; return 1 ;;
+  esac
+}
+
+# LANGUAGE (English where none is given) where no language is chosen yet,
+# else Clean; the computer's numbers within 10, read from the boxes; their sum
+# typed by the column rule; Check; the praise with that sum and QUESTIONS
+# questions counted.
 wine_desktop_computer_problem() {
-  local questions=$1
+  local questions=$1 captions
+  wine_desktop_captions "${2:-English}" || return 1
+  local language=${captions[0]} option=${captions[1]} within=${captions[2]} write=${captions[3]}
+  local check=${captions[4]} right=${captions[5]} count=${captions[6]} clean=${captions[7]}
   if [ "$questions" -eq 1 ]; then
-    wine_desktop_click English || return 1
-    wine_desktop_wait chooses 20 || return 1
+    wine_desktop_click "$language" || return 1
+    wine_desktop_wait "$option" 20 || return 1
   else
-    wine_desktop_click "Clean up" || return 1
+    wine_desktop_click "$clean" || return 1
   fi
-  wine_desktop_click "chooses" || return 1
-  wine_desktop_wait "Within 10" 20 || return 1
-  wine_desktop_click "Within 10" || return 1
-  wine_desktop_wait "Write the result" 20 || return 1
+  wine_desktop_click "$option" || return 1
+  wine_desktop_wait "$within" 20 || return 1
+  wine_desktop_click "$within" || return 1
+  wine_desktop_wait "$write" 20 || return 1
   local numbers
   mapfile -t numbers < <(wine_desktop_numbers)
   if [ ${#numbers[@]} -ne 2 ] || [ -z "${numbers[0]}" ] || [ -z "${numbers[1]}" ]; then
@@ -139,7 +208,7 @@ wine_desktop_computer_problem() {
   local first=${numbers[0]} second=${numbers[1]}
   echo "the computer's numbers: $first and $second"
   wine_desktop_type "$(wine_desktop_sum_keys "$first" "$second")"
-  wine_desktop_click Check || return 1
-  wine_desktop_wait "The operation was right: $first+$second=$((first + second))" 20 || return 1
-  wine_desktop_wait "Questions $questions" 10
+  wine_desktop_click "$check" || return 1
+  wine_desktop_wait "$right $first+$second=$((first + second))" 20 || return 1
+  wine_desktop_wait "$count $questions" 10
 }

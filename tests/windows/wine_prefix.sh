@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Makes a fresh Wine prefix for the Windows tests: a 64-bit Windows, Wine's
+# Makes a fresh Wine prefix for the Windows tests: a 64-bit Windows 10, Wine's
 # own window frames (no window manager needed), and the layout's faces, which
 # Wine lacks, stood in for by Liberation Sans and DejaVu Sans as Windows
 # stands a missing face in: by its font substitutes.
@@ -18,6 +18,9 @@ fi
 export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 wineboot --init >/dev/null 2>&1
 wineserver --wait
+# Windows 10, as classroom PCs run and the program needs (Wine plays
+# Windows 7 until told).
+wine winecfg /v win10
 
 # Qt finds the faces of the prefix's own Fonts folder.
 fonts=$prefix/drive_c/windows/Fonts

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Makes the Windows Installer package from the program's folder: wixl-heat
+# lists the folder's files, wixl builds the package from them and the WiX
+# source CMake configured, and msibuild adds the launch conditions wixl cannot
+# write (no Windows older than 10; no older package over a newer one). Where a
+# certificate is given, the package is signed (cmake/windows/sign.sh).
+# Usage: msi.sh WXS ICON FOLDER VERSION OUT.msi
+#   FOLDER is a build folder, whose install rules are staged first (stripped,
+#   as cpack does), or a folder of the program's files already staged.
+set -euo pipefail
+wxs=$(realpath "$1") icon=$(realpath "$2") folder=$(realpath "$3") version=$4 out=$(realpath -m "$5")
+here=$(cd "$(dirname "$0")" && pwd)
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+if [ -f "$folder/cmake_install.cmake" ]; then
+  cmake --install "$folder" --prefix "$work/program" --strip >/dev/null
+else
+  cp -a "$folder" "$work/program"
+fi
+# wixl takes the paths of the files relative to the folder it runs in.
+cd "$work"
+cp "$icon" program.ico
+(find program -mindepth 1 | LC_ALL=C sort |
+  wixl-heat --prefix program/ --directory-ref INSTALLDIR --component-group ProgramFiles --var var.Stage \
+    --win64) >files.wxs
+wixl --arch x64 -D Win64=yes -D Stage=program -D Version="$version" "$wxs" files.wxs -o package.msi
+printf '%s\t%s\n' Condition Description s255 l255 LaunchCondition Condition \
+  'NOT WIX_DOWNGRADE_DETECTED' 'A newer version of [ProductName] is already installed.' \
+  'Installed OR WINDOWS10' '[ProductName] needs Windows 10 or later.' >LaunchCondition.idt
+msibuild package.msi -i LaunchCondition.idt
+bash "$here/../sign.sh" package.msi
+mv package.msi "$out"
