@@ -19,7 +19,8 @@ namespace {
 // The label carries what it says, as the window was built.
 constexpr char speaksProperty[] = "addizione-speaks";
 
-bool speaks(const QObject* object) { return speaksOf(*object) != Speaks::No; }
+// An accessibility event built from an interface carries no object.
+bool speaks(const QObject* object) { return object && speaksOf(*object) != Speaks::No; }
 
 // A label that speaks to the pupil is a notification: a screen reader says it
 // as it comes into view, without the pupil moving there.
