@@ -82,7 +82,8 @@ void BoxEdit::takeBackDigit()
         QCoreApplication::sendEvent(this, &press);
     }
     QCoreApplication::sendEvent(this, &release);
-    // Unless the change that followed emptied the box, the rest still stand.
+    // Where the change handler left the text as the Delete made it, the other
+    // places still stand; where it rewrote the text, none does.
     if (text().size() != length - 1)
         digitPlaces_.clear();
 }
