@@ -6,7 +6,7 @@
 #include "ui/control_kinds_p.h"
 #include "ui/table/control_table.h"
 #include "ui/table/utf8.h"
-#include "ui/widgets/face_family.h"
+#include "ui/widgets/layout_font.h"
 #include "ui/widgets/light_scheme.h"
 #include "ui/widgets/marker_picture.h"
 #include "ui/widgets/qt_widgets.h"
@@ -20,7 +20,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <map>
 #include <stdexcept>
@@ -33,21 +32,6 @@ namespace {
 QRect pixelRect(const ControlRow& row)
 {
     return {pixels(row.left), pixels(row.top), pixels(row.width), pixels(row.height)};
-}
-
-// The layout was drawn for MS Sans Serif and Verdana at 96 dpi, shown here in
-// the family that stands for each on this system (ui/widgets/face_family.h).
-// Sizes are set in pixels so that the captions fit whatever dpi the screen
-// reports.
-QFont fontFor(const Font& font)
-{
-    QFont qfont(faceFamily(font.face));
-    qfont.setStyleHint(QFont::SansSerif);
-    qfont.setPixelSize(int(std::lround(font.points * 96.0 / 72.0)));
-    qfont.setBold(font.bold);
-    qfont.setItalic(font.italic);
-    qfont.setUnderline(font.underline);
-    return qfont;
 }
 
 // A control's colours are its own: the light scheme's, with the table's colours
@@ -131,7 +115,7 @@ BuiltWindow buildFromTable()
         built.objects.emplace(row.name, widget);
         paint(*widget, row, scheme);
         if (row.font.face != Face::None)
-            widget->setFont(fontFor(row.font));
+            widget->setFont(layoutFont(row.font));
         // Written after the font, a box lays its text out once, in its own font.
         kind.writeCaption(*widget, fromUtf8(row.caption));
         describe(*widget, fromUtf8(row.description));
