@@ -19,7 +19,6 @@
 #include <QPixmap>
 #include <QTimer>
 
-#include <algorithm>
 #include <limits>
 #include <map>
 #include <stdexcept>
@@ -100,6 +99,7 @@ BuiltWindow buildFromTable()
     const auto rows = controlTable();
     QRect layout;  // in twips
     Twips firstBoxTop = std::numeric_limits<Twips>::max();
+    Font firstBoxFont;
     std::map<std::string_view, std::vector<QAbstractButton*>> optionGroups;  // by frame
     for (const ControlRow& row : rows) {
         QWidget* parent = row.container.empty() ? client : findWidget(built, row.container);
@@ -127,8 +127,10 @@ BuiltWindow buildFromTable()
             optionGroups[row.container].push_back(static_cast<QAbstractButton*>(widget));
         if (row.container.empty() && row.kind != Kind::AutoSizeLabel)
             layout |= QRect(row.left, row.top, row.width, row.height);
-        if (row.kind == Kind::TextBox)
-            firstBoxTop = std::min(firstBoxTop, row.top);
+        if (row.kind == Kind::TextBox && row.top < firstBoxTop) {
+            firstBoxTop = row.top;
+            firstBoxFont = row.font;
+        }
     }
     for (const auto& [frame, group] : optionGroups) {
         for (QAbstractButton* option : group)
@@ -136,7 +138,7 @@ BuiltWindow buildFromTable()
     }
     built.padGround = {
         QRect(pixels(layout.left()), pixels(layout.top()), pixels(layout.width()), pixels(layout.height())),
-        pixels(firstBoxTop)};
+        pixels(firstBoxTop), firstBoxFont};
 
     // Raise from the back of the table to its front: the first row of each
     // container ends up in front of its siblings.
