@@ -6,7 +6,7 @@
 #include "ui/control_kinds_p.h"
 #include "ui/table/control_table.h"
 #include "ui/table/utf8.h"
-#include "ui/widgets/face_family.h"
+#include "ui/widgets/layout_font.h"
 #include "ui/widgets/light_scheme.h"
 #include "ui/widgets/marker_picture.h"
 #include "ui/widgets/qt_widgets.h"
@@ -19,8 +19,6 @@
 #include <QPixmap>
 #include <QTimer>
 
-#include <algorithm>
-#include <cmath>
 #include <limits>
 #include <map>
 #include <stdexcept>
@@ -33,21 +31,6 @@ namespace {
 QRect pixelRect(const ControlRow& row)
 {
     return {pixels(row.left), pixels(row.top), pixels(row.width), pixels(row.height)};
-}
-
-// The layout was drawn for MS Sans Serif and Verdana at 96 dpi, shown here in
-// the family that stands for each on this system (ui/widgets/face_family.h).
-// Sizes are set in pixels so that the captions fit whatever dpi the screen
-// reports.
-QFont fontFor(const Font& font)
-{
-    QFont qfont(faceFamily(font.face));
-    qfont.setStyleHint(QFont::SansSerif);
-    qfont.setPixelSize(int(std::lround(font.points * 96.0 / 72.0)));
-    qfont.setBold(font.bold);
-    qfont.setItalic(font.italic);
-    qfont.setUnderline(font.underline);
-    return qfont;
 }
 
 // A control's colours are its own: the light scheme's, with the table's colours
@@ -116,6 +99,7 @@ BuiltWindow buildFromTable()
     const auto rows = controlTable();
     QRect layout;  // in twips
     Twips firstBoxTop = std::numeric_limits<Twips>::max();
+    Font firstBoxFont;
     std::map<std::string_view, std::vector<QAbstractButton*>> optionGroups;  // by frame
     for (const ControlRow& row : rows) {
         QWidget* parent = row.container.empty() ? client : findWidget(built, row.container);
@@ -131,7 +115,7 @@ BuiltWindow buildFromTable()
         built.objects.emplace(row.name, widget);
         paint(*widget, row, scheme);
         if (row.font.face != Face::None)
-            widget->setFont(fontFor(row.font));
+            widget->setFont(layoutFont(row.font));
         // Written after the font, a box lays its text out once, in its own font.
         kind.writeCaption(*widget, fromUtf8(row.caption));
         describe(*widget, fromUtf8(row.description));
@@ -143,8 +127,10 @@ BuiltWindow buildFromTable()
             optionGroups[row.container].push_back(static_cast<QAbstractButton*>(widget));
         if (row.container.empty() && row.kind != Kind::AutoSizeLabel)
             layout |= QRect(row.left, row.top, row.width, row.height);
-        if (row.kind == Kind::TextBox)
-            firstBoxTop = std::min(firstBoxTop, row.top);
+        if (row.kind == Kind::TextBox && row.top < firstBoxTop) {
+            firstBoxTop = row.top;
+            firstBoxFont = row.font;
+        }
     }
     for (const auto& [frame, group] : optionGroups) {
         for (QAbstractButton* option : group)
@@ -152,7 +138,7 @@ BuiltWindow buildFromTable()
     }
     built.padGround = {
         QRect(pixels(layout.left()), pixels(layout.top()), pixels(layout.width()), pixels(layout.height())),
-        pixels(firstBoxTop)};
+        pixels(firstBoxTop), firstBoxFont};
 
     // Raise from the back of the table to its front: the first row of each
     // container ends up in front of its siblings.

@@ -31,7 +31,9 @@ set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
 set(CPACK_ADDIZIONE_PROGRAM addizione.exe)
 set(CPACK_ADDIZIONE_START_ENTRY ${program_name})
 set(CPACK_ADDIZIONE_DIGIT_PAD_ENTRY "${program_name} (${digit_pad_name})")
-set(CPACK_ADDIZIONE_COPYRIGHT ${ADDIZIONE_COPYRIGHT})
+# NSIS reads the template in the system's code page: the sign as its escape
+# (its dollar escaped for CPack's configuration file).
+string(REPLACE "©" "\\\${U+00A9}" CPACK_ADDIZIONE_COPYRIGHT "${ADDIZIONE_COPYRIGHT}")
 set(CPACK_ADDIZIONE_HOMEPAGE ${PROJECT_HOMEPAGE_URL})
 set(CPACK_ADDIZIONE_SIGN_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/sign.sh)
 

@@ -3,10 +3,11 @@
 // The pad of digit keys, worked with a finger: Qt's touch events on the
 // window's QWindow, from which Qt makes its own mouse events, as on a tablet.
 // A whole problem in each mode by finger alone; a wrong digit taken back in
-// each box, wherever the column rule left the caret;
-// keys that take no focus, large enough for a fingertip, inside the window and
-// clear of every control in every state of a problem (on a screen narrower
-// than 1024, in one row under the bottom row of buttons). No pad unless asked
+// each box, wherever the column rule left the caret; keys that take no focus,
+// show their digits in the boxes' face, are large enough for a fingertip,
+// inside the window and clear of every control in every state of a problem
+// (on a screen narrower than 1024, in one row under the bottom row of
+// buttons). No pad unless asked
 // for or a touch screen is there. Run at several screen sizes
 // (tests/CMakeLists.txt).
 
@@ -21,6 +22,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -413,6 +415,23 @@ private slots:
                                                   .arg(nameOf(row.name), dark ? u"dark" : u"light")
                                                   .arg(ink, 0, 'f', 1)));
             }
+        }
+    }
+
+    // The digits in the face the boxes show them in, as this system stands
+    // for the layout's (not a family named for another system), and as bold.
+    void keysShowDigitsInTheBoxesFace()
+    {
+        WindowDriver driver(withThePad);
+        const QFont box = driver.find(text1)->font();
+        for (const QChar digit : QStringLiteral("0123456789")) {
+            const QFont key = driver.find(digitKey(digit))->font();
+            QVERIFY2(
+                key.family() == box.family() && QFontInfo(key).family() == QFontInfo(box).family(),
+                qPrintable(QStringLiteral("key %1 asks for %2 and is drawn in %3; the boxes in %4 and %5")
+                               .arg(digit)
+                               .arg(key.family(), QFontInfo(key).family(), box.family(), QFontInfo(box).family())));
+            QCOMPARE(key.bold(), box.bold());
         }
     }
 

@@ -5,6 +5,7 @@
 #include "ui/announcements/accessibility.h"
 #include "ui/table/pad_keys.h"
 #include "ui/table/utf8.h"
+#include "ui/widgets/layout_font.h"
 #include "ui/widgets/qt_widgets.h"
 
 #include <QApplication>
@@ -151,9 +152,7 @@ void DigitPad::place()
 {
     const PadPlace place = padPlace(client_->size(), ground_);
     setGeometry(place.area);
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setBold(true);
+    QFont font = layoutFont(ground_.digits);
     font.setPixelSize(place.side / 2);
     for (std::size_t i = 0; i < keys_.size(); ++i) {
         const PadKeyRow& row = keys_[i]->row();

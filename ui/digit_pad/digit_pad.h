@@ -7,6 +7,8 @@
 // change handler and every rule of the window apply as to a typed key; a key
 // never takes the focus, and with no number box focused it does nothing.
 
+#include "ui/table/control_table.h"
+
 #include <QRect>
 #include <QSize>
 #include <QWidget>
@@ -20,11 +22,13 @@ class PadKey;
 
 // What the pad stands beside, in pixels, as the window hands it over from the
 // control table: the layout's extent on the window (the right edge of its
-// rightmost control, the bottom edge of its lowest) and the top of its first
-// number box.
+// rightmost control, the bottom edge of its lowest), the top of its first
+// number box, and that box's font, in whose face and weight the keys show
+// their digits, sized to the keys.
 struct PadGround {
     QRect layout;
     int firstBoxTop = 0;
+    Font digits;
 };
 
 // Where the pad stands in a client area of the given size, and the side of its

@@ -22,7 +22,9 @@ namespace addizione::ui::detail {
 // left alone once its frame is right, once the requests are spent, or once the
 // manager has said nothing new for a while. A new call ends the one before.
 // Windows knows a frame's margins as soon as the window exists and puts it
-// where it is asked: one request.
+// where it is asked: one request; on Windows 10 and 11, whose visible frame
+// lies inside its margins, a second that moves the visible edges onto the
+// frame asked for (visible_frame.h).
 void placeFrame(QWidget& window, QScreen& screen, const QRect& outer);
 
 }  // namespace addizione::ui::detail

@@ -13,10 +13,10 @@
 // The table is the one list of the controls: the window builds them from it
 // and hands each of its parts what the table says of it (a label whether it
 // speaks, an option its group, a number box how it is written, the digit pad
-// the layout it stands beside); assistive technology learns their
-// descriptions from it; the Tab key follows its tab positions, and the window
-// object binds each of its controls to a row by name (ui::Window reports a
-// row left unbound).
+// the layout it stands beside and the boxes' font); assistive technology
+// learns their descriptions from it; the Tab key follows its tab positions,
+// and the window object binds each of its controls to a row by name
+// (ui::Window reports a row left unbound).
 
 #include <QtCore/qnamespace.h>
 
