@@ -13,6 +13,7 @@
 #   wine_desktop_shot NAME          the screen into the artifacts folder, as NAME.png
 #   wine_desktop_program_files      the files of the program's folder, sorted
 #   wine_desktop_ended              whether the program ended within 10 s
+#   wine_desktop_program_pids       the program's processes in this session
 #   wine_desktop_pupil_problem N    a whole problem in the pupil's mode, in English,
 #                                   the Nth of the run
 #   wine_desktop_computer_problem N a whole problem in the computer's mode
@@ -64,9 +65,19 @@ wine_desktop_program_files() {
     translations/qtbase_pt_BR.qm | sort
 }
 
+# The program's processes in this test's session: another session's may run
+# beside it.
+wine_desktop_program_pids() {
+  local pid
+  for pid in $(pgrep -f 'addizione\.exe'); do
+    grep -qxF "ADDIZIONE_SESSION_MARK=$SESSION_DIR" < <({ tr '\0' '\n' <"/proc/$pid/environ"; } 2>/dev/null) && echo "$pid"
+  done
+  return 0
+}
+
 wine_desktop_ended() {
   for _ in $(seq 100); do
-    pgrep -f 'addizione\.exe' >/dev/null || return 0
+    [ -n "$(wine_desktop_program_pids)" ] || return 0
     sleep 0.1
   done
   return 1
