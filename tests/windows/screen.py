@@ -10,8 +10,9 @@ its caption, and read the numbers and the verdict from the pixels.
     screen.py find PHRASE [--last]   "X Y": the middle of the phrase, the first
                                      (or last, lowest) place it stands; exit 1
                                      where it is not on the screen
-    screen.py wait PHRASE SECONDS    waits until the phrase is on the screen;
-                                     exit 1, printing the screen's text, if not
+    screen.py wait PHRASE SECONDS    waits until the phrase is on the screen,
+                                     then prints "X Y" as find does; exit 1,
+                                     printing the screen's text, if it never is
     screen.py digits CROP...         for each part of the screen that a CROP
                                      ("WxH+X+Y") gives, a box's inside, the whole
                                      number written there, a line each (empty
@@ -114,6 +115,13 @@ def places(phrase, found):
             at = joined.find(wanted, at + 1)
 
 
+def middle(boxes, last=False):
+    """"X Y": the middle of the first of the boxes down the screen, or of the
+    last."""
+    left, top, right, bottom = sorted(boxes, key=lambda box: (box[1], box[0]))[-1 if last else 0]
+    return f"{(left + right) // 2} {(top + bottom) // 2}"
+
+
 def screen_text(found):
     return "\n".join(" ".join(word[0] for word in line) for line in lines(found))
 
@@ -126,11 +134,10 @@ def main(arguments):
         elif command == "text":
             print(screen_text(Screen(folder).all_words()))
         elif command == "find":
-            boxes = sorted(Screen(folder).places(arguments[1]), key=lambda box: (box[1], box[0]))
+            boxes = Screen(folder).places(arguments[1])
             if not boxes:
                 return 1
-            left, top, right, bottom = boxes[-1] if "--last" in arguments else boxes[0]
-            print((left + right) // 2, (top + bottom) // 2)
+            print(middle(boxes, "--last" in arguments))
         elif command == "wait":
             deadline = time.monotonic() + float(arguments[2])
             last = None
@@ -138,7 +145,9 @@ def main(arguments):
                 screen = Screen(folder)
                 # A screen that has not changed since the last look is not read again.
                 if last is None or screen.digest != last.digest:
-                    if screen.places(arguments[1]):
+                    boxes = screen.places(arguments[1])
+                    if boxes:
+                        print(middle(boxes))
                         return 0
                     last = screen
                 if time.monotonic() > deadline:

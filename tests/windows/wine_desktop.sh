@@ -7,7 +7,8 @@
 #
 #   wine_desktop_begin              session, Xvfb at 1280x800, a fresh prefix: WINEPREFIX
 #   wine_desktop_wait PHRASE [S]    waits until PHRASE is on the screen
-#   wine_desktop_click PHRASE       a click in the middle of PHRASE on the screen
+#   wine_desktop_click PHRASE [S]   a click in the middle of PHRASE on the screen,
+#                                   waiting up to S seconds for it where given
 #   wine_desktop_type TEXT          TEXT typed, a key at a time
 #   wine_desktop_numbers            the numbers in the number boxes, top to bottom
 #   wine_desktop_shot NAME          the screen into the artifacts folder, as NAME.png
@@ -32,12 +33,18 @@ wine_desktop_begin() {
 }
 
 wine_desktop_wait() {
-  python3 "$here/screen.py" wait "$1" "${2:-60}"
+  python3 "$here/screen.py" wait "$1" "${2:-60}" >/dev/null
 }
 
+# Where it waits, the look that finds the phrase gives the place of the click:
+# the screen is not read once more.
 wine_desktop_click() {
   local place
-  place=$(python3 "$here/screen.py" find "$1") || { echo "FAIL: no \"$1\" on the screen to click" >&2; return 1; }
+  if [ $# -gt 1 ]; then
+    place=$(python3 "$here/screen.py" wait "$1" "$2") || { echo "FAIL: no \"$1\" on the screen to click" >&2; return 1; }
+  else
+    place=$(python3 "$here/screen.py" find "$1") || { echo "FAIL: no \"$1\" on the screen to click" >&2; return 1; }
+  fi
   # shellcheck disable=SC2086 # "X Y"
   xdotool mousemove $place click 1
 }
@@ -112,8 +119,7 @@ wine_desktop_pupil_problem() {
   local questions=$1
   wine_desktop_click English || return 1
   # OCR reads the option's "I" as a bar: its second word is enough.
-  wine_desktop_wait choose 20 || return 1
-  wine_desktop_click "choose" || return 1
+  wine_desktop_click choose 20 || return 1
   sleep 0.5
   wine_desktop_type 12
   xdotool key Tab
@@ -132,13 +138,11 @@ wine_desktop_computer_problem() {
   local questions=$1
   if [ "$questions" -eq 1 ]; then
     wine_desktop_click English || return 1
-    wine_desktop_wait chooses 20 || return 1
   else
     wine_desktop_click "Clean up" || return 1
   fi
-  wine_desktop_click "chooses" || return 1
-  wine_desktop_wait "Within 10" 20 || return 1
-  wine_desktop_click "Within 10" || return 1
+  wine_desktop_click chooses 20 || return 1
+  wine_desktop_click "Within 10" 20 || return 1
   wine_desktop_wait "Write the result" 20 || return 1
   local numbers
   mapfile -t numbers < <(wine_desktop_numbers)
