@@ -20,13 +20,18 @@ its caption, and read the numbers and the verdict from the pixels.
 A look stops at the first of its readings that finds what it looks for.
 """
 import hashlib
+import os
 import re
 import subprocess
 import sys
 import tempfile
 import time
 
-SCALE = 3  # tesseract reads captions of a few pixels better enlarged
+# tesseract reads captions of a few pixels better enlarged: three times at
+# 100 %, less where the display's scale (ADDIZIONE_DISPLAY_SCALE, in percent)
+# has drawn them larger, so that tesseract reads letters of one size at every
+# scale.
+ENLARGEMENT = 300 / int(os.environ.get("ADDIZIONE_DISPLAY_SCALE", "100"))
 
 # Three ways to read the screen, tried in turn until one finds what is looked
 # for: the brightest of each pixel's channels, where black captions stand out
@@ -45,7 +50,7 @@ def read(shot, reading):
     """The words of one reading of a grab: (text, left, top, width, height,
     line key)."""
     big = f"{shot}.{reading}.png"
-    subprocess.run(["convert", shot, *READINGS[reading], "-resize", f"{SCALE * 100}%", big], check=True)
+    subprocess.run(["convert", shot, *READINGS[reading], "-resize", f"{ENLARGEMENT * 100:g}%", big], check=True)
     tsv = subprocess.run(["tesseract", big, "stdout", "--psm", "11", "tsv"], check=True, capture_output=True,
                          text=True).stdout
     found = []
@@ -53,7 +58,7 @@ def read(shot, reading):
         cells = row.split("\t")
         if len(cells) < 12 or not cells[11].strip():
             continue
-        left, top, width, height = (int(cells[i]) // SCALE for i in (6, 7, 8, 9))
+        left, top, width, height = (int(int(cells[i]) / ENLARGEMENT) for i in (6, 7, 8, 9))
         found.append((cells[11].strip(), left, top, width, height, (reading,) + tuple(cells[1:5])))
     return found
 
@@ -172,7 +177,7 @@ def digits(screen, crop):
     for reading in range(len(READINGS)):
         big = f"{screen.shot}.box.png"
         subprocess.run(["convert", screen.shot, "-crop", crop, "+repage", *READINGS[reading],
-                        "-resize", f"{SCALE * 100}%", big], check=True)
+                        "-resize", f"{ENLARGEMENT * 100:g}%", big], check=True)
         text = subprocess.run(["tesseract", big, "stdout", "--psm", "7", "-c", "tessedit_char_whitelist=0123456789"],
                               check=True, capture_output=True, text=True).stdout.strip()
         if re.fullmatch(r"\d+", text):

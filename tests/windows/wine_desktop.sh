@@ -5,7 +5,10 @@
 # captions, keys typed through the X server (xdotool), and what the screen
 # shows read back by OCR (screen.py).
 #
-#   wine_desktop_begin              session, Xvfb at 1280x800, a fresh prefix: WINEPREFIX
+#   wine_desktop_begin [SCALE SCREEN]
+#                                   session, Xvfb (SCREEN, 1280x800 unless given),
+#                                   a fresh prefix at the display scale SCALE (in
+#                                   percent, 100 unless given): WINEPREFIX
 #   wine_desktop_wait PHRASE [S]    waits until PHRASE is on the screen
 #   wine_desktop_click PHRASE [S]   a click in the middle of PHRASE on the screen,
 #                                   waiting up to S seconds for it where given
@@ -21,14 +24,18 @@
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/../session/session.sh"
 
+# The display's scale, in percent, is given here once: the prefix's LogPixels,
+# the parts of the screen read below and the enlargement screen.py reads the
+# screen at follow from it.
 wine_desktop_begin() {
+  export ADDIZIONE_DISPLAY_SCALE=${1:-100}
   session_begin
-  session_xvfb 1280x800
+  session_xvfb "${2:-1280x800}"
   export WINEPREFIX=$SESSION_DIR/wine WINEDEBUG=-all
   # Wine writes no menu entries nor file associations of its own into the
   # Linux desktop, and asks for no .NET or Gecko.
   export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree,mshtml="
-  bash "$here/wine_prefix.sh" "$WINEPREFIX"
+  bash "$here/wine_prefix.sh" "$WINEPREFIX" "$ADDIZIONE_DISPLAY_SCALE"
   SESSION_LOGS+=("$SESSION_DIR/screen.log")
 }
 
@@ -57,12 +64,27 @@ wine_desktop_type() {
   done
 }
 
+# The part of the screen inside a number box's 3-pixel border, for screen.py
+# ("WxH+X+Y"), from the box's place on the window's client at 100 %: LEFT TOP
+# WIDTH HEIGHT. The window stands at the screen's top-left corner, its client
+# 44 pixels down at 100 %, below Wine's title bar and the menu bar, and all of
+# it grows with the display's scale (Wine's title bar to within a pixel): the
+# part's edges are scaled and rounded inwards.
+wine_desktop_inside_box() {
+  local scale=$ADDIZIONE_DISPLAY_SCALE client_top=44 border=3
+  local left=$(($1 + border)) top=$(($2 + client_top + border))
+  local right=$(($1 + $3 - border)) bottom=$(($2 + client_top + $4 - border))
+  left=$(((left * scale + 99) / 100)) top=$(((top * scale + 99) / 100))
+  right=$((right * scale / 100)) bottom=$((bottom * scale / 100))
+  echo "$((right - left))x$((bottom - top))+$left+$top"
+}
+
 # The numbers in the two addend boxes, read inside each box alone: on the
-# client Text1 stands at 168,80 (129x41 pixels) and Text2 at 168,136 (129x45),
-# and the client 44 pixels down the screen, below Wine's title bar and the
-# menu bar.
+# client Text1 stands at 168,80 (129x41 pixels at 100 %) and Text2 at 168,136
+# (129x45).
 wine_desktop_numbers() {
-  python3 "$here/screen.py" digits 123x35+171+127 123x39+171+183
+  python3 "$here/screen.py" digits "$(wine_desktop_inside_box 168 80 129 41)" \
+    "$(wine_desktop_inside_box 168 136 129 45)"
 }
 
 wine_desktop_program_files() {
