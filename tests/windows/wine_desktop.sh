@@ -14,6 +14,7 @@
 #                                   waiting up to S seconds for it where given
 #   wine_desktop_type TEXT          TEXT typed, a key at a time
 #   wine_desktop_numbers            the numbers in the number boxes, top to bottom
+#   wine_desktop_covers_screen      whether the program's window covers the screen
 #   wine_desktop_shot NAME          the screen into the artifacts folder, as NAME.png
 #   wine_desktop_program_files      the files of the program's folder, sorted
 #   wine_desktop_ended              whether the program ended within 10 s
@@ -85,6 +86,31 @@ wine_desktop_inside_box() {
 wine_desktop_numbers() {
   python3 "$here/screen.py" digits "$(wine_desktop_inside_box 168 80 129 41)" \
     "$(wine_desktop_inside_box 168 136 129 45)"
+}
+
+# Whether the program's window covers the screen, frame and all, in the
+# screen's own pixels: the X server's account of the window Wine maps for it
+# (unmanaged, Wine draws the frame inside it), which neither the program's nor
+# Wine's idea of the scale enters. Its top edge is the screen's; its left,
+# right and bottom edges lie past the screen's by no more than the frame's
+# sizing border, which Windows 10 keeps invisible and Qt so puts off the screen
+# (4 pixels at 100 %, scaled). Prints what it finds where it does not.
+wine_desktop_covers_screen() {
+  local program window found screen_width screen_height x y width height
+  local border=$(((4 * ADDIZIONE_DISPLAY_SCALE + 99) / 100))
+  program=$(wine_desktop_program_pids | head -n1)
+  [ -n "$program" ] && window=$(xdotool search --onlyvisible --pid "$program" 2>/dev/null | head -n1)
+  [ -n "${window:-}" ] || { echo "no window of the program's on the screen" >&2; return 1; }
+  read -r screen_width screen_height < <(xdotool getdisplaygeometry)
+  found=$(xdotool getwindowgeometry --shell "$window" | sed -n 's/^\(X\|Y\|WIDTH\|HEIGHT\)=//p' | paste -sd' ')
+  read -r x y width height <<<"$found"
+  if [ "$y" -eq 0 ] && [ "$x" -le 0 ] && [ "$x" -ge "-$border" ] &&
+     [ $((x + width)) -ge "$screen_width" ] && [ $((x + width)) -le $((screen_width + border)) ] &&
+     [ $((y + height)) -ge "$screen_height" ] && [ $((y + height)) -le $((screen_height + border)) ]; then
+    return 0
+  fi
+  echo "the window stands at ${width}x$height+$x+$y on a screen of ${screen_width}x$screen_height" >&2
+  return 1
 }
 
 wine_desktop_program_files() {
