@@ -8,7 +8,9 @@
 # Wine hands a Windows program none of the QT_* variables of its environment,
 # only WINEQT_* as QT_*: each QT_* is passed on that way. Where
 # ADDIZIONE_WINE_PLATFORM is set, it is the program's Qt platform instead of
-# the one the test asks for (windows: Qt's own, through Wine's window system).
+# the one the test asks for (windows: Qt's own, through Wine's window system);
+# where ADDIZIONE_WINE_PREFIX is set, it is the Wine prefix instead of the one
+# given (scripts/windows: one at another display scale).
 set -euo pipefail
 prefix=
 windows_path=
@@ -19,6 +21,7 @@ while [ $# -gt 0 ]; do
     *) break ;;
   esac
 done
+prefix=${ADDIZIONE_WINE_PREFIX:-$prefix}
 [ -n "$prefix" ] && [ $# -gt 0 ] || { echo "usage: run_in_wine.sh --prefix PREFIX [--path FOLDER]... PROGRAM [ARGUMENTS...]" >&2; exit 2; }
 [ -d "$prefix/drive_c" ] || { echo "run_in_wine.sh: no Wine prefix at $prefix (tests/windows/wine_prefix.sh makes one)" >&2; exit 2; }
 

@@ -10,8 +10,9 @@ its caption, and read the numbers and the verdict from the pixels.
     screen.py find PHRASE [--last]   "X Y": the middle of the phrase, the first
                                      (or last, lowest) place it stands; exit 1
                                      where it is not on the screen
-    screen.py wait PHRASE SECONDS    waits until the phrase is on the screen;
-                                     exit 1, printing the screen's text, if not
+    screen.py wait PHRASE SECONDS    waits until the phrase is on the screen,
+                                     then prints "X Y" as find does; exit 1,
+                                     printing the screen's text, if it never is
     screen.py digits CROP...         for each part of the screen that a CROP
                                      ("WxH+X+Y") gives, a box's inside, the whole
                                      number written there, a line each (empty
@@ -19,13 +20,18 @@ its caption, and read the numbers and the verdict from the pixels.
 A look stops at the first of its readings that finds what it looks for.
 """
 import hashlib
+import os
 import re
 import subprocess
 import sys
 import tempfile
 import time
 
-SCALE = 3  # tesseract reads captions of a few pixels better enlarged
+# tesseract reads captions of a few pixels better enlarged: three times at
+# 100 %, less where the display's scale (ADDIZIONE_DISPLAY_SCALE, in percent)
+# has drawn them larger, so that tesseract reads letters of one size at every
+# scale.
+ENLARGEMENT = 300 / int(os.environ.get("ADDIZIONE_DISPLAY_SCALE", "100"))
 
 # Three ways to read the screen, tried in turn until one finds what is looked
 # for: the brightest of each pixel's channels, where black captions stand out
@@ -44,7 +50,7 @@ def read(shot, reading):
     """The words of one reading of a grab: (text, left, top, width, height,
     line key)."""
     big = f"{shot}.{reading}.png"
-    subprocess.run(["convert", shot, *READINGS[reading], "-resize", f"{SCALE * 100}%", big], check=True)
+    subprocess.run(["convert", shot, *READINGS[reading], "-resize", f"{ENLARGEMENT * 100:g}%", big], check=True)
     tsv = subprocess.run(["tesseract", big, "stdout", "--psm", "11", "tsv"], check=True, capture_output=True,
                          text=True).stdout
     found = []
@@ -52,7 +58,7 @@ def read(shot, reading):
         cells = row.split("\t")
         if len(cells) < 12 or not cells[11].strip():
             continue
-        left, top, width, height = (int(cells[i]) // SCALE for i in (6, 7, 8, 9))
+        left, top, width, height = (int(int(cells[i]) / ENLARGEMENT) for i in (6, 7, 8, 9))
         found.append((cells[11].strip(), left, top, width, height, (reading,) + tuple(cells[1:5])))
     return found
 
@@ -114,6 +120,13 @@ def places(phrase, found):
             at = joined.find(wanted, at + 1)
 
 
+def middle(boxes, last=False):
+    """"X Y": the middle of the first of the boxes down the screen, or of the
+    last."""
+    left, top, right, bottom = sorted(boxes, key=lambda box: (box[1], box[0]))[-1 if last else 0]
+    return f"{(left + right) // 2} {(top + bottom) // 2}"
+
+
 def screen_text(found):
     return "\n".join(" ".join(word[0] for word in line) for line in lines(found))
 
@@ -126,11 +139,10 @@ def main(arguments):
         elif command == "text":
             print(screen_text(Screen(folder).all_words()))
         elif command == "find":
-            boxes = sorted(Screen(folder).places(arguments[1]), key=lambda box: (box[1], box[0]))
+            boxes = Screen(folder).places(arguments[1])
             if not boxes:
                 return 1
-            left, top, right, bottom = boxes[-1] if "--last" in arguments else boxes[0]
-            print((left + right) // 2, (top + bottom) // 2)
+            print(middle(boxes, "--last" in arguments))
         elif command == "wait":
             deadline = time.monotonic() + float(arguments[2])
             last = None
@@ -138,7 +150,9 @@ def main(arguments):
                 screen = Screen(folder)
                 # A screen that has not changed since the last look is not read again.
                 if last is None or screen.digest != last.digest:
-                    if screen.places(arguments[1]):
+                    boxes = screen.places(arguments[1])
+                    if boxes:
+                        print(middle(boxes))
                         return 0
                     last = screen
                 if time.monotonic() > deadline:
@@ -163,7 +177,7 @@ def digits(screen, crop):
     for reading in range(len(READINGS)):
         big = f"{screen.shot}.box.png"
         subprocess.run(["convert", screen.shot, "-crop", crop, "+repage", *READINGS[reading],
-                        "-resize", f"{SCALE * 100}%", big], check=True)
+                        "-resize", f"{ENLARGEMENT * 100:g}%", big], check=True)
         text = subprocess.run(["tesseract", big, "stdout", "--psm", "7", "-c", "tessedit_char_whitelist=0123456789"],
                               check=True, capture_output=True, text=True).stdout.strip()
         if re.fullmatch(r"\d+", text):

@@ -5,11 +5,16 @@
 # captions, keys typed through the X server (xdotool), and what the screen
 # shows read back by OCR (screen.py).
 #
-#   wine_desktop_begin              session, Xvfb at 1280x800, a fresh prefix: WINEPREFIX
+#   wine_desktop_begin [SCALE SCREEN]
+#                                   session, Xvfb (SCREEN, 1280x800 unless given),
+#                                   a fresh prefix at the display scale SCALE (in
+#                                   percent, 100 unless given): WINEPREFIX
 #   wine_desktop_wait PHRASE [S]    waits until PHRASE is on the screen
-#   wine_desktop_click PHRASE       a click in the middle of PHRASE on the screen
+#   wine_desktop_click PHRASE [S]   a click in the middle of PHRASE on the screen,
+#                                   waiting up to S seconds for it where given
 #   wine_desktop_type TEXT          TEXT typed, a key at a time
 #   wine_desktop_numbers            the numbers in the number boxes, top to bottom
+#   wine_desktop_covers_screen      whether the program's window covers the screen
 #   wine_desktop_shot NAME          the screen into the artifacts folder, as NAME.png
 #   wine_desktop_program_files      the files of the program's folder, sorted
 #   wine_desktop_program_pids       the program's processes in this prefix
@@ -25,24 +30,34 @@
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/../session/session.sh"
 
+# The display's scale, in percent, is given here once: the prefix's LogPixels,
+# the parts of the screen read below and the enlargement screen.py reads the
+# screen at follow from it.
 wine_desktop_begin() {
+  export ADDIZIONE_DISPLAY_SCALE=${1:-100}
   session_begin
-  session_xvfb 1280x800
+  session_xvfb "${2:-1280x800}"
   export WINEPREFIX=$SESSION_DIR/wine WINEDEBUG=-all
   # Wine writes no menu entries nor file associations of its own into the
   # Linux desktop, and asks for no .NET or Gecko.
   export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree,mshtml="
-  bash "$here/wine_prefix.sh" "$WINEPREFIX"
+  bash "$here/wine_prefix.sh" "$WINEPREFIX" "$ADDIZIONE_DISPLAY_SCALE"
   SESSION_LOGS+=("$SESSION_DIR/screen.log")
 }
 
 wine_desktop_wait() {
-  python3 "$here/screen.py" wait "$1" "${2:-60}"
+  python3 "$here/screen.py" wait "$1" "${2:-60}" >/dev/null
 }
 
+# Where it waits, the look that finds the phrase gives the place of the click:
+# the screen is not read once more.
 wine_desktop_click() {
   local place
-  place=$(python3 "$here/screen.py" find "$1") || { echo "FAIL: no \"$1\" on the screen to click" >&2; return 1; }
+  if [ $# -gt 1 ]; then
+    place=$(python3 "$here/screen.py" wait "$1" "$2") || { echo "FAIL: no \"$1\" on the screen to click" >&2; return 1; }
+  else
+    place=$(python3 "$here/screen.py" find "$1") || { echo "FAIL: no \"$1\" on the screen to click" >&2; return 1; }
+  fi
   # shellcheck disable=SC2086 # "X Y"
   xdotool mousemove $place click 1
 }
@@ -55,12 +70,52 @@ wine_desktop_type() {
   done
 }
 
+# The part of the screen inside a number box's 3-pixel border, for screen.py
+# ("WxH+X+Y"), from the box's place on the window's client at 100 %: LEFT TOP
+# WIDTH HEIGHT. The window stands at the screen's top-left corner, its client
+# 44 pixels down at 100 %, below Wine's title bar and the menu bar, and all of
+# it grows with the display's scale (Wine's title bar to within a pixel): the
+# part's edges are scaled and rounded inwards.
+wine_desktop_inside_box() {
+  local scale=$ADDIZIONE_DISPLAY_SCALE client_top=44 border=3
+  local left=$(($1 + border)) top=$(($2 + client_top + border))
+  local right=$(($1 + $3 - border)) bottom=$(($2 + client_top + $4 - border))
+  left=$(((left * scale + 99) / 100)) top=$(((top * scale + 99) / 100))
+  right=$((right * scale / 100)) bottom=$((bottom * scale / 100))
+  echo "$((right - left))x$((bottom - top))+$left+$top"
+}
+
 # The numbers in the two addend boxes, read inside each box alone: on the
-# client Text1 stands at 168,80 (129x41 pixels) and Text2 at 168,136 (129x45),
-# and the client 44 pixels down the screen, below Wine's title bar and the
-# menu bar.
+# client Text1 stands at 168,80 (129x41 pixels at 100 %) and Text2 at 168,136
+# (129x45).
 wine_desktop_numbers() {
-  python3 "$here/screen.py" digits 123x35+171+127 123x39+171+183
+  python3 "$here/screen.py" digits "$(wine_desktop_inside_box 168 80 129 41)" \
+    "$(wine_desktop_inside_box 168 136 129 45)"
+}
+
+# Whether the program's window covers the screen, frame and all, in the
+# screen's own pixels: the X server's account of the window Wine maps for it
+# (unmanaged, Wine draws the frame inside it), which neither the program's nor
+# Wine's idea of the scale enters. Its top edge is the screen's; its left,
+# right and bottom edges lie past the screen's by no more than the frame's
+# sizing border, which Windows 10 keeps invisible and Qt so puts off the screen
+# (4 pixels at 100 %, scaled). Prints what it finds where it does not.
+wine_desktop_covers_screen() {
+  local program window found screen_width screen_height x y width height
+  local border=$(((4 * ADDIZIONE_DISPLAY_SCALE + 99) / 100))
+  program=$(wine_desktop_program_pids | head -n1)
+  [ -n "$program" ] && window=$(xdotool search --onlyvisible --pid "$program" 2>/dev/null | head -n1)
+  [ -n "${window:-}" ] || { echo "no window of the program's on the screen" >&2; return 1; }
+  read -r screen_width screen_height < <(xdotool getdisplaygeometry)
+  found=$(xdotool getwindowgeometry --shell "$window" | sed -n 's/^\(X\|Y\|WIDTH\|HEIGHT\)=//p' | paste -sd' ')
+  read -r x y width height <<<"$found"
+  if [ "$y" -eq 0 ] && [ "$x" -le 0 ] && [ "$x" -ge "-$border" ] &&
+     [ $((x + width)) -ge "$screen_width" ] && [ $((x + width)) -le $((screen_width + border)) ] &&
+     [ $((y + height)) -ge "$screen_height" ] && [ $((y + height)) -le $((screen_height + border)) ]; then
+    return 0
+  fi
+  echo "the window stands at ${width}x$height+$x+$y on a screen of ${screen_width}x$screen_height" >&2
+  return 1
 }
 
 wine_desktop_program_files() {
@@ -153,8 +208,7 @@ wine_desktop_pupil_problem() {
   local questions=$1
   wine_desktop_click English || return 1
   # OCR reads the option's "I" as a bar: its second word is enough.
-  wine_desktop_wait choose 20 || return 1
-  wine_desktop_click "choose" || return 1
+  wine_desktop_click choose 20 || return 1
   sleep 0.5
   wine_desktop_type 12
   xdotool key Tab
@@ -190,13 +244,11 @@ wine_desktop_computer_problem() {
   local check=${captions[4]} right=${captions[5]} count=${captions[6]} clean=${captions[7]}
   if [ "$questions" -eq 1 ]; then
     wine_desktop_click "$language" || return 1
-    wine_desktop_wait "$option" 20 || return 1
   else
     wine_desktop_click "$clean" || return 1
   fi
-  wine_desktop_click "$option" || return 1
-  wine_desktop_wait "$within" 20 || return 1
-  wine_desktop_click "$within" || return 1
+  wine_desktop_click "$option" 20 || return 1
+  wine_desktop_click "$within" 20 || return 1
   wine_desktop_wait "$write" 20 || return 1
   local numbers
   mapfile -t numbers < <(wine_desktop_numbers)

@@ -4,18 +4,32 @@
 # own window frames (no window manager needed), and the layout's faces, which
 # Wine lacks, stood in for by Liberation Sans and DejaVu Sans as Windows
 # stands a missing face in: by its font substitutes.
-# Usage: wine_prefix.sh PREFIX (removed first, if it exists)
+# Usage: wine_prefix.sh PREFIX [SCALE]
+#   PREFIX is removed first, if it exists. SCALE is the display's scale in
+#   percent, as Windows' display settings give it (100 unless given; a
+#   classroom PC often runs at 125 or 150), set as the user's LogPixels, in
+#   dots per inch, 96 being 100 %: Wine 8 takes it from there (the machine's
+#   LogPixels under HKLM's Hardware Profiles counts only where the user has
+#   none), and Qt reports that many dots per inch for the screen.
 # Where ADDIZIONE_WINE_TEMPLATE names a prefix this script made before, in the
-# same run, the new one is a copy of it: Wine's first start takes far longer.
+# same run, at 100 %, the new one is a copy of it: Wine's first start takes far
+# longer.
 set -euo pipefail
 prefix=$(realpath -m "$1")  # Wine takes an absolute path only
+scale=${2:-100}
 rm -rf "$prefix"
+export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+set_scale() {
+  [ "$scale" -eq 100 ] && return
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d $((96 * scale / 100)) /f >/dev/null
+  wineserver --wait
+}
 template=${ADDIZIONE_WINE_TEMPLATE:-}
 if [ -n "$template" ] && [ -f "$template/system.reg" ]; then
   cp -a "$template" "$prefix"
+  set_scale
   exit 0
 fi
-export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 wineboot --init >/dev/null 2>&1
 wineserver --wait
 # Windows 10, as classroom PCs run and the program needs (Wine plays
@@ -39,3 +53,4 @@ wine reg add "$replacements" /v "Verdana" /d "DejaVu Sans" /f >/dev/null
 # Unmanaged: Wine draws and places the frames itself, as Windows does.
 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null
 wineserver --wait
+set_scale
