@@ -10,7 +10,7 @@
 
 #include "form/language_captions.h"
 #include "ui/table/control_table.h"
-#include "ui/widgets/face_family.h"
+#include "ui/widgets/layout_font.h"
 #include "first_frame.h"
 
 #include <QApplication>
@@ -30,7 +30,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <limits>
 #include <string_view>
 #include <vector>
@@ -60,17 +59,6 @@ bool blankAtStart(std::string_view name)
 }
 
 QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
-
-QFont font(const addizione::ui::Font& row)
-{
-    QFont font(addizione::ui::detail::faceFamily(row.face));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(int(std::lround(row.points * 96.0 / 72.0)));
-    font.setBold(row.bold);
-    font.setItalic(row.italic);
-    font.setUnderline(row.underline);
-    return font;
-}
 
 // The platform's colours for the widget's kind, the table's over them.
 void colour(QWidget& widget, const ControlRow& row)
@@ -163,7 +151,7 @@ QWidget* build(const ControlRow& row, QWidget* parent)
     }
     colour(*widget, row);
     if (row.font.face != Face::None)
-        widget->setFont(font(row.font));
+        widget->setFont(addizione::ui::detail::layoutFont(row.font));
     if (auto* frame = qobject_cast<QGroupBox*>(widget))
         frame->setTitle(caption);
     else if (auto* button = qobject_cast<QAbstractButton*>(widget))
