@@ -19,6 +19,7 @@ addizione_packages=(
   qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin
   speech-dispatcher speech-dispatcher-audio-plugins speech-dispatcher-espeak-ng espeak-ng
   python3 locales
+  ccache
 )
 
 # What scripts/windows needs besides: the MinGW-w64 cross-compiler (POSIX
@@ -32,6 +33,25 @@ addizione_windows_packages=(
   wine wine64 fonts-wine nsis zip unzip wixl msitools osslsigncode openssl
   imagemagick tesseract-ocr tesseract-ocr-eng
 )
+
+# The folder the builds keep between runs, outside the checkout: Qt for
+# Windows (scripts/windows) and the compiler's cache ($ADDIZIONE_CACHE, else
+# $XDG_CACHE_HOME/addizione, else ~/.cache/addizione).
+addizione_cache=${ADDIZIONE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/addizione}
+
+# The compiler's cache of the test builds (scripts/test, scripts/windows),
+# shared by every checkout: a run compiles again only what changed since the
+# last one. Paths inside the checkout count relative to it, so that a fresh
+# clone elsewhere finds the objects of the last (a hit keeps the file names of
+# the checkout that compiled it in its debug information). The compiler's own
+# list of a file's headers keys it (depend mode), so that a file not in the
+# cache costs no extra run of the preprocessor. Sets
+# addizione_compiler_launcher, the switch that hands CMake the cache.
+addizione_use_compiler_cache() {
+  export CCACHE_DIR=$addizione_cache/ccache CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=true CCACHE_DEPEND=true \
+    CCACHE_MAXSIZE=4G
+  addizione_compiler_launcher=-DCMAKE_CXX_COMPILER_LAUNCHER=ccache
+}
 
 # The system locales some tests run under (LC_ALL=it_IT.UTF-8 and so on): the
 # speech service stops where its locale does not exist.

@@ -33,13 +33,30 @@ import time
 # scale.
 ENLARGEMENT = 300 / int(os.environ.get("ADDIZIONE_DISPLAY_SCALE", "100"))
 
+# The part of the screen a look reads ("WxH", from the screen's top-left
+# corner; ADDIZIONE_READ_PART, the whole screen where it is not given): where
+# the window's controls stand, not the empty rest of a maximised window.
+READ_PART = os.environ.get("ADDIZIONE_READ_PART")
+
 # Three ways to read the screen, tried in turn until one finds what is looked
 # for: the brightest of each pixel's channels, where black captions stand out
 # of every coloured fill; the darkest, where a coloured caption (the result
 # box's red digits) stands out of white; and grey, where red stands out of
 # cyan (the computer's option).
+# Each reading ends in one grey channel, handed to tesseract uncompressed
+# (PGM): writing the enlarged screen as a PNG took longer than reading it.
 READINGS = (["-separate", "-evaluate-sequence", "Max"], ["-separate", "-evaluate-sequence", "Min"],
             ["-colorspace", "Gray"])
+
+
+# tesseract on one thread: on a grab this size its threads cost more than they
+# give: it reads in less than half the time on two cores.
+TESSERACT = dict(os.environ, OMP_THREAD_LIMIT="1")
+
+
+def tesseract(image, *options):
+    return subprocess.run(["tesseract", image, "stdout", *options], check=True, capture_output=True, text=True,
+                          env=TESSERACT).stdout
 
 
 def grab(path):
@@ -49,10 +66,11 @@ def grab(path):
 def read(shot, reading):
     """The words of one reading of a grab: (text, left, top, width, height,
     line key)."""
-    big = f"{shot}.{reading}.png"
-    subprocess.run(["convert", shot, *READINGS[reading], "-resize", f"{ENLARGEMENT * 100:g}%", big], check=True)
-    tsv = subprocess.run(["tesseract", big, "stdout", "--psm", "11", "tsv"], check=True, capture_output=True,
-                         text=True).stdout
+    big = f"{shot}.{reading}.pgm"
+    part = ["-crop", f"{READ_PART}+0+0", "+repage"] if READ_PART else []
+    subprocess.run(["convert", shot, *part, *READINGS[reading], "-resize", f"{ENLARGEMENT * 100:g}%", big],
+                   check=True)
+    tsv = tesseract(big, "--psm", "11", "tsv")
     found = []
     for row in tsv.splitlines()[1:]:
         cells = row.split("\t")
@@ -175,11 +193,10 @@ def digits(screen, crop):
     ("WxH+X+Y") gives, a box's inside: read as one line of digits, in the
     first reading that finds one; empty where none does."""
     for reading in range(len(READINGS)):
-        big = f"{screen.shot}.box.png"
+        big = f"{screen.shot}.box.pgm"
         subprocess.run(["convert", screen.shot, "-crop", crop, "+repage", *READINGS[reading],
                         "-resize", f"{ENLARGEMENT * 100:g}%", big], check=True)
-        text = subprocess.run(["tesseract", big, "stdout", "--psm", "7", "-c", "tessedit_char_whitelist=0123456789"],
-                              check=True, capture_output=True, text=True).stdout.strip()
+        text = tesseract(big, "--psm", "7", "-c", "tessedit_char_whitelist=0123456789").strip()
         if re.fullmatch(r"\d+", text):
             return text
     return ""

@@ -35,6 +35,10 @@ source "$here/../session/session.sh"
 # screen at follow from it.
 wine_desktop_begin() {
   export ADDIZIONE_DISPLAY_SCALE=${1:-100}
+  # What screen.py reads: the window stands maximised at the screen's top-left
+  # corner, and its controls, title bar and menu bar included, within the
+  # 800x600 pixels at 100 % that the layout was drawn for, scaled.
+  export ADDIZIONE_READ_PART=$((800 * ADDIZIONE_DISPLAY_SCALE / 100))x$((600 * ADDIZIONE_DISPLAY_SCALE / 100))
   session_begin
   session_xvfb "${2:-1280x800}"
   export WINEPREFIX=$SESSION_DIR/wine WINEDEBUG=-all
