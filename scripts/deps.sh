@@ -42,8 +42,9 @@ addizione_cache=${ADDIZIONE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/addizione}
 # The compiler's cache of the test builds (scripts/test, scripts/windows),
 # shared by every checkout: a run compiles again only what changed since the
 # last one. Paths inside the checkout count relative to it, so that a fresh
-# clone elsewhere finds the objects of the last (a hit keeps the file names of
-# the checkout that compiled it in its debug information). The compiler's own
+# clone elsewhere finds the objects of the last where a file's headers read
+# the same there (a hit keeps the file names of the checkout that compiled it
+# in its debug information). The compiler's own
 # list of a file's headers keys it (depend mode), so that a file not in the
 # cache costs no extra run of the preprocessor. Sets
 # addizione_compiler_launcher, the switch that hands CMake the cache.
