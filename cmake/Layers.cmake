@@ -69,8 +69,13 @@ function(addizione_layer folder)
       set(forwarder ${public}/${header})
     endif()
     list(APPEND forwarders ${forwarder})
+    # The header by its path from the forwarder, which reads the same in every
+    # checkout, so that the compiler's cache finds one checkout's objects from
+    # another.
+    get_filename_component(forwarder_dir ${forwarder} DIRECTORY)
+    file(RELATIVE_PATH source ${forwarder_dir} ${PROJECT_SOURCE_DIR}/${header})
     file(CONFIGURE OUTPUT ${forwarder} @ONLY
-      CONTENT "// Written by cmake/Layers.cmake: ${header} on its folder's include path.\n#pragma once\n#include \"${PROJECT_SOURCE_DIR}/${header}\"\n")
+      CONTENT "// Written by cmake/Layers.cmake: ${header} on its folder's include path.\n#pragma once\n#include \"${source}\"\n")
   endforeach()
   file(GLOB_RECURSE written ${public}/*.h ${private}/*.h)
   foreach(stale IN LISTS written)

@@ -42,15 +42,16 @@ addizione_cache=${ADDIZIONE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/addizione}
 # The compiler's cache of the test builds (scripts/test, scripts/windows),
 # shared by every checkout: a run compiles again only what changed since the
 # last one. Paths inside the checkout count relative to it, so that a fresh
-# clone elsewhere finds the objects of the last where a file's headers read
-# the same there (a hit keeps the file names of the checkout that compiled it
-# in its debug information). The compiler's own
+# clone elsewhere finds the objects of the last (a hit keeps the file names of
+# the checkout that compiled it in its debug information). Qt Test hands each
+# test the absolute paths of its folders, which only QFINDTESTDATA reads and
+# no test here uses: the cache leaves them out of its key. The compiler's own
 # list of a file's headers keys it (depend mode), so that a file not in the
 # cache costs no extra run of the preprocessor. Sets
 # addizione_compiler_launcher, the switch that hands CMake the cache.
 addizione_use_compiler_cache() {
   export CCACHE_DIR=$addizione_cache/ccache CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=true CCACHE_DEPEND=true \
-    CCACHE_MAXSIZE=4G
+    CCACHE_MAXSIZE=4G CCACHE_IGNOREOPTIONS='-DQT_TESTCASE_BUILDDIR=* -DQT_TESTCASE_SOURCEDIR=*'
   addizione_compiler_launcher=-DCMAKE_CXX_COMPILER_LAUNCHER=ccache
 }
 

@@ -3,8 +3,8 @@
 # Builds Qt for Windows (x86-64, MinGW-w64) from Debian's qt6-base source, with
 # the host's Qt of the same version as its tools: what the program and its
 # tests use and nothing more, as shared libraries (Core, Gui, Widgets, Test;
-# the windows and offscreen platform plugins), with the bundled zlib, PCRE2,
-# HarfBuzz, libpng and FreeType.
+# the windows and offscreen platform plugins), optimised for size, with the
+# bundled zlib, PCRE2, libpng and FreeType.
 #   qt.sh switches                 the switches that shape the result, a line
 #                                  each (scripts/windows names its cache by them)
 #   qt.sh SOURCE BUILD PREFIX      builds; run again on the same BUILD, it
@@ -13,7 +13,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
 switches=(
-  -DCMAKE_BUILD_TYPE=Release
+  -DCMAKE_BUILD_TYPE=Release -DFEATURE_optimize_size=ON
   -DQT_QMAKE_TARGET_MKSPEC=win32-g++
   -DBUILD_SHARED_LIBS=ON
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
@@ -28,7 +28,10 @@ switches=(
   # The Windows platform plugin of 6.4.2 does not link without Direct2D, so
   # only Direct2D 1.1's paint engine is left out.
   -DFEATURE_tabletevent=OFF -DFEATURE_direct2d1_1=OFF
-  -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF
+  # The program's texts are Latin script, which Qt lays out without
+  # HarfBuzz's shaping (as it does for a font that asks for none).
+  -DFEATURE_harfbuzz=OFF
+  -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF
   -DFEATURE_system_png=OFF -DFEATURE_system_freetype=OFF
   # The window draws with the Fusion style, which is part of Qt Widgets, and
   # uses a menu bar, labels, number boxes, option buttons, push buttons and
