@@ -29,6 +29,12 @@ export WINEPREFIX=$prefix WINEDEBUG=${WINEDEBUG:--all} WINEPATH=$windows_path
 # Qt on Windows writes a test's results to the debugger unless told to use
 # standard error.
 export QT_FORCE_STDERR_LOGGING=1
+# Wine takes Windows' language from LANG even where LC_ALL names another
+# locale: a test that means a locale (LC_ALL) gets it on Windows too, whatever
+# the machine's.
+if [ -n "${LC_ALL:-}" ]; then
+  export LANG=$LC_ALL
+fi
 if [ -n "${ADDIZIONE_WINE_PLATFORM:-}" ]; then
   export QT_QPA_PLATFORM=$ADDIZIONE_WINE_PLATFORM
 fi
