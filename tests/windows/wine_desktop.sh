@@ -30,6 +30,13 @@
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/../session/session.sh"
 
+# A test that stops at a command that failed outside its own checks names it
+# (Wine's own messages seldom say which of its commands they come from); a
+# program it ran in the background and ended is no such command.
+set -E
+trap 'status=$?; [ "$BASHPID" != $$ ] ||
+  echo "FAIL: stopped by exit code $status at line $LINENO of ${BASH_SOURCE[0]:-}: $BASH_COMMAND" >&2' ERR
+
 # The display's scale, in percent, is given here once: the prefix's LogPixels,
 # the parts of the screen read below and the enlargement screen.py reads the
 # screen at follow from it.
