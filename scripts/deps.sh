@@ -59,6 +59,10 @@ addizione_use_compiler_cache() {
 # speech service stops where its locale does not exist.
 addizione_locales=(it_IT en_US fr_FR)
 
+# What runs a command as root: nothing for root, sudo for anyone else.
+addizione_as_root=()
+[ "$(id -u)" -eq 0 ] || addizione_as_root=(sudo)
+
 # Extra packages a script needs of its own may be named as arguments.
 addizione_install_missing() {
   local missing=()
@@ -66,26 +70,22 @@ addizione_install_missing() {
   for package in "${addizione_packages[@]}" "$@"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
   done
-  local sudo=()
-  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
   if [ ${#missing[@]} -gt 0 ] || [ -n "${addizione_apt_lists_stale:-}" ]; then
-    "${sudo[@]}" apt-get update -qq
+    "${addizione_as_root[@]}" apt-get update -qq
     addizione_apt_lists_stale=
   fi
   [ ${#missing[@]} -eq 0 ] && return 0
   echo "Installing: ${missing[*]}"
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  DEBIAN_FRONTEND=noninteractive "${addizione_as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
 # Generates those of the locales named that the machine lacks.
 addizione_generate_locales() {
   local name
-  local sudo=()
-  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
   for name in "$@"; do
     locale -a | grep -qix "$name.utf-\?8" && continue
     echo "Generating the locale $name.UTF-8"
-    "${sudo[@]}" localedef -i "$name" -f UTF-8 "$name.UTF-8"
+    "${addizione_as_root[@]}" localedef -i "$name" -f UTF-8 "$name.UTF-8"
   done
 }
 
@@ -95,14 +95,12 @@ addizione_generate_locales() {
 # so that a run updates them once.
 addizione_enable_debian_sources() {
   apt-get source --print-uris qt6-base >/dev/null 2>&1 && return 0
-  local sudo=()
-  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
   local list=/etc/apt/sources.list.d/addizione-deb-src
   if [ -f /etc/apt/sources.list.d/debian.sources ]; then
-    sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources | "${sudo[@]}" tee "$list.sources" >/dev/null
+    sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources | "${addizione_as_root[@]}" tee "$list.sources" >/dev/null
   fi
   if [ -f /etc/apt/sources.list ] && grep -q '^deb ' /etc/apt/sources.list; then
-    sed -n 's/^deb /deb-src /p' /etc/apt/sources.list | "${sudo[@]}" tee "$list.list" >/dev/null
+    sed -n 's/^deb /deb-src /p' /etc/apt/sources.list | "${addizione_as_root[@]}" tee "$list.list" >/dev/null
   fi
   addizione_apt_lists_stale=1
 }

@@ -66,7 +66,7 @@ configure_file(${lgpl} COPYING.LESSER.txt COPYONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/NOTICE.txt ${CMAKE_CURRENT_BINARY_DIR}/COPYING.txt
               ${CMAKE_CURRENT_BINARY_DIR}/COPYING.LESSER.txt DESTINATION .)
 
-# The program signed where a certificate is given (sign.sh), once stripped: the
+# The program signed where a certificate is given (scripts/packaging/sign.sh), once stripped: the
 # packages carry it signed.
-install(CODE "execute_process(COMMAND bash [[${CMAKE_CURRENT_LIST_DIR}/sign.sh]]
+install(CODE "execute_process(COMMAND bash [[${PROJECT_SOURCE_DIR}/scripts/packaging/sign.sh]]
                 \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/$<TARGET_FILE_NAME:addizione>\" COMMAND_ERROR_IS_FATAL ANY)")

@@ -35,13 +35,13 @@ set(CPACK_ADDIZIONE_DIGIT_PAD_ENTRY "${program_name} (${digit_pad_name})")
 # (its dollar escaped for CPack's configuration file).
 string(REPLACE "©" "\\\${U+00A9}" CPACK_ADDIZIONE_COPYRIGHT "${ADDIZIONE_COPYRIGHT}")
 set(CPACK_ADDIZIONE_HOMEPAGE ${PROJECT_HOMEPAGE_URL})
-set(CPACK_ADDIZIONE_SIGN_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/sign.sh)
+set(CPACK_ADDIZIONE_SIGN_SCRIPT ${PROJECT_SOURCE_DIR}/scripts/packaging/sign.sh)
 
 set(ADDIZIONE_MSI_NAME ${program_name})
 configure_file(${CMAKE_CURRENT_LIST_DIR}/msi/addizione.wxs.in msi/addizione.wxs @ONLY)
 # The package's maker: msi.sh with the WiX source, the icon, what to package and
 # the version; the tests make older packages with it too.
-set(ADDIZIONE_MSI_COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/msi/msi.sh ${CMAKE_BINARY_DIR}/msi/addizione.wxs
+set(ADDIZIONE_MSI_COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/packaging/msi.sh ${CMAKE_BINARY_DIR}/msi/addizione.wxs
     ${ADDIZIONE_ICO})
 add_custom_target(msi
   COMMAND ${ADDIZIONE_MSI_COMMAND} ${CMAKE_BINARY_DIR} ${PROJECT_VERSION}

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Windows on x86-64, built on Debian with MinGW-w64: GCC with POSIX threads,
-# which C++'s own threads and Qt need. Qt for Windows (cmake/windows/qt.sh)
+# which C++'s own threads and Qt need. Qt for Windows (scripts/qt/windows.sh)
 # and the program are built with it.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)

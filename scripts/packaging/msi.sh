@@ -4,7 +4,7 @@
 # lists the folder's files, wixl builds the package from them and the WiX
 # source CMake configured, and msibuild adds the launch conditions wixl cannot
 # write (no Windows older than 10; no older package over a newer one). Where a
-# certificate is given, the package is signed (cmake/windows/sign.sh).
+# certificate is given, the package is signed (scripts/packaging/sign.sh).
 # Usage: msi.sh WXS ICON FOLDER VERSION OUT.msi
 #   FOLDER is a build folder, whose install rules are staged first (stripped,
 #   as cpack does), or a folder of the program's files already staged.
@@ -30,5 +30,5 @@ printf '%s\t%s\n' Condition Description s255 l255 LaunchCondition Condition \
   'NOT WIX_DOWNGRADE_DETECTED' 'A newer version of [ProductName] is already installed.' \
   'Installed OR WINDOWS10' '[ProductName] needs Windows 10 or later.' >LaunchCondition.idt
 msibuild package.msi -i LaunchCondition.idt
-bash "$here/../sign.sh" package.msi
+bash "$here/sign.sh" package.msi
 mv package.msi "$out"

@@ -4,13 +4,14 @@
 # the host's Qt of the same version as its tools: what the program and its
 # tests use and nothing more, as shared libraries (Core, Gui, Widgets, Test;
 # the windows and offscreen platform plugins), optimised for size, with the
-# bundled zlib, PCRE2, libpng and FreeType.
-#   qt.sh switches                 the switches that shape the result, a line
-#                                  each (scripts/windows names its cache by them)
-#   qt.sh SOURCE BUILD PREFIX      builds; run again on the same BUILD, it
-#                                  carries on where it stopped
+# bundled zlib, PCRE2, libpng and FreeType. A recipe of scripts/qt/build.sh:
+#   windows.sh name                  the toolchain's name, in the cache folder's
+#   windows.sh key                   what shapes the result besides Debian's
+#                                    source: the switches and the toolchain
+#   windows.sh SOURCE BUILD PREFIX   builds; run again on the same BUILD, it
+#                                    carries on where it stopped
 set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
+toolchain=$(cd "$(dirname "$0")/../../cmake/windows" && pwd)/mingw-w64.cmake
 
 switches=(
   -DCMAKE_BUILD_TYPE=Release -DFEATURE_optimize_size=ON
@@ -54,14 +55,18 @@ switches=(
   -DFEATURE_itemmodeltester=OFF
 )
 
-if [ "${1:-}" = switches ]; then
-  printf '%s\n' "${switches[@]}"
-  exit 0
-fi
+case "${1:-}" in
+  name) echo mingw-w64; exit 0 ;;
+  key)
+    printf '%s\n' "${switches[@]}"
+    grep -v '^[[:space:]]*\(#\|$\)' "$toolchain"
+    exit 0
+    ;;
+esac
 
 source_dir=$1 build_dir=$2 prefix=$3
 cmake -S "$source_dir" -B "$build_dir" -G Ninja -Wno-dev \
-  -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64.cmake" \
+  -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
   -DCMAKE_INSTALL_PREFIX="$prefix" \
   -DQT_HOST_PATH=/usr \
   -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(gcc -dumpmachine)/cmake" \
