@@ -92,8 +92,8 @@ void TextBox::onChange(std::function<void()> handler)
     // handler reads the box itself.
     QObject::connect(box_, &QLineEdit::textChanged, box_, [handler = std::move(handler)] { handler(); });
 }
-void TextBox::onKeyPress(std::function<void(KeyCode&)> handler) { box_->keyPress = std::move(handler); }
-void TextBox::onClick(std::function<void()> handler) { box_->click = std::move(handler); }
+void TextBox::onKeyPress(std::function<void(KeyCode&)> handler) { box_->setKeyPressHandler(std::move(handler)); }
+void TextBox::onClick(std::function<void()> handler) { box_->setClickHandler(std::move(handler)); }
 
 void OptionButton::setCaption(const QString& caption)
 {

@@ -59,9 +59,20 @@ BoxEdit::BoxEdit(Writing writing, QWidget* parent) : QLineEdit(parent), writing_
     // Any change but a typed digit or a digit taken back leaves the places
     // of the digits typed before it unknown.
     connect(this, &QLineEdit::textChanged, this, [this] {
+        ++changes_;
         if (!editing_)
             digitPlaces_.clear();
     });
+}
+
+bool BoxEdit::editAlone(const std::function<void()>& edit)
+{
+    const int before = changes_;
+    {
+        const QScopedValueRollback editing(editing_, true);
+        edit();
+    }
+    return changes_ - before == 1;
 }
 
 void BoxEdit::takeBackDigit()
@@ -77,26 +88,23 @@ void BoxEdit::takeBackDigit()
     setCursorPosition(place);
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Delete, Qt::NoModifier);
-    {
-        const QScopedValueRollback editing(editing_, true);
-        QCoreApplication::sendEvent(this, &press);
-    }
+    const bool alone = editAlone([this, &press] { QCoreApplication::sendEvent(this, &press); });
     QCoreApplication::sendEvent(this, &release);
     // Where the change handler left the text as the Delete made it, the other
-    // places still stand; where it rewrote the text, none does.
-    if (text().size() != length - 1)
+    // places still stand; where it changed the text again, none does.
+    if (!alone)
         digitPlaces_.clear();
 }
 
 void BoxEdit::keyPressEvent(QKeyEvent* event)
 {
     const auto code = characterCode(*event);
-    if (!code || !keyPress) {
+    if (!code || !keyPress_) {
         QLineEdit::keyPressEvent(event);
         return;
     }
     KeyCode replaced = *code;
-    keyPress(replaced);
+    keyPress_(replaced);
     if (replaced == backspaceCode) {
         // Whatever raised it: a key the handler replaced, or Ctrl+H itself,
         // which Qt's line edit would otherwise ignore.
@@ -112,27 +120,26 @@ void BoxEdit::keyPressEvent(QKeyEvent* event)
 
 void BoxEdit::typeCharacter(QKeyEvent* event, bool digit)
 {
-    const int place = cursorPosition();
-    const qsizetype length = text().size();
-    const bool inserts = digit && !hasSelectedText();
-    {
-        const QScopedValueRollback editing(editing_, inserts);
+    if (!digit || hasSelectedText()) {
         QLineEdit::keyPressEvent(event);
-    }
-    if (!inserts || text().size() == length)
         return;
-    // The digit went in at the caret, unless the change that followed undid it.
-    if (text().size() == length + 1)
+    }
+    // The digit goes in at the caret, and stays there unless the change
+    // handler changes the text again.
+    const int place = cursorPosition();
+    const int before = changes_;
+    const bool alone = editAlone([this, event] { QLineEdit::keyPressEvent(event); });
+    if (alone)
         digitPlaces_.push_back(place);
-    else
+    else if (changes_ != before)
         digitPlaces_.clear();
 }
 
 void BoxEdit::mousePressEvent(QMouseEvent* event)
 {
     QLineEdit::mousePressEvent(event);
-    if (isEnabled() && click && event->button() == Qt::LeftButton)
-        click();
+    if (isEnabled() && click_ && event->button() == Qt::LeftButton)
+        click_();
 }
 
 void BoxEdit::focusInEvent(QFocusEvent* event)

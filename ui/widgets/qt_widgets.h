@@ -34,8 +34,10 @@ class BoxEdit final : public QLineEdit {
 public:
     BoxEdit(Writing writing, QWidget* parent);
 
-    std::function<void(KeyCode&)> keyPress;
-    std::function<void()> click;
+    // What sees each character key first, and may replace its code; what a
+    // left click in the enabled box runs.
+    void setKeyPressHandler(std::function<void(KeyCode&)> handler) { keyPress_ = std::move(handler); }
+    void setClickHandler(std::function<void()> handler) { click_ = std::move(handler); }
 
     // Takes back the digit typed last, as a pupil would with the keyboard:
     // the caret put where that digit went in, then Delete. Where no typed
@@ -51,10 +53,18 @@ protected:
 
 private:
     void typeCharacter(QKeyEvent* event, bool digit);
+    // Runs an edit of the box's own (a digit typed or taken back) and tells
+    // whether it made the one change it means to, which the change handler,
+    // running nested, left as it was: where the handler changed the text
+    // again, the places of the digits before are no longer known.
+    bool editAlone(const std::function<void()>& edit);
 
     const Writing writing_;
+    std::function<void(KeyCode&)> keyPress_;
+    std::function<void()> click_;
     std::vector<int> digitPlaces_;
-    bool editing_ = false;  // a change of the box's own, which keeps the places
+    int changes_ = 0;       // of the text, counted as they come
+    bool editing_ = false;  // an edit of the box's own runs: its changes keep the places
 };
 
 // A standard button in the style's look, or a graphical one: filled flat with
