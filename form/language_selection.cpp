@@ -61,14 +61,15 @@ void Form1::loadLanguage(QLocale::Language language)
 // pupil rests on them, from the first listener on.
 void Form1::onRestingOnLanguage(said::RestListener listener)
 {
-    std::vector<ui::Window::LanguageChooser> choosers;
-    for (std::size_t place = 0; place < languages.size(); ++place) {
-        const lang::Language& language = lang::languages[place];
-        choosers.push_back({&(this->*languages[place].panelButton),
-                            &(this->*languages[place].menuItem),
-                            {language.code, language.name}});
-    }
-    window_.onRestingOnLanguage(choosers, std::move(listener));
+    static const auto names = [] {
+        std::array<said::LanguageName, lang::languages.size()> each;
+        std::transform(lang::languages.begin(), lang::languages.end(), each.begin(),
+                       [](const lang::Language& language) {
+                           return said::LanguageName{language.code, language.name};
+                       });
+        return each;
+    }();
+    window_.onRestingOnLanguage(names, std::move(listener));
 }
 
 void Form1::assegnaInizio()

@@ -55,7 +55,6 @@ public:
     void onClick(std::function<void()> handler);
 
 private:
-    friend class Window;  // watches where the pupil rests
     detail::CommandPushButton* button_;
 };
 
@@ -144,7 +143,6 @@ public:
     void onClick(std::function<void()> handler);
 
 private:
-    friend class Window;  // watches where the pupil rests
     QAction* item_;
 };
 

@@ -160,13 +160,20 @@ void Window::setPupilsLanguage(QLocale::Language language)
     toolkitTexts_->setLanguage(language);
 }
 
-void Window::onRestingOnLanguage(std::span<const LanguageChooser> choosers, said::RestListener listener)
+void Window::onRestingOnLanguage(std::span<const said::LanguageName> languages, said::RestListener listener)
 {
-    listeners_->onRestingOnLanguage(std::move(listener), [this, choosers](detail::LanguageRests& rests) {
-        for (const LanguageChooser& chooser : choosers)
-            rests.watch(*chooser.button->button_, chooser.language);
-        for (const LanguageChooser& chooser : choosers)
-            rests.watch(*window_->menuBar(), *chooser.item->item_, chooser.language);
+    listeners_->onRestingOnLanguage(std::move(listener), [this, languages](detail::LanguageRests& rests) {
+        const auto nameOf = [languages](std::string_view code) {
+            const auto found = std::find_if(languages.begin(), languages.end(),
+                                            [code](const said::LanguageName& name) { return name.code == code; });
+            if (found == languages.end())
+                throw std::logic_error("no name for the language " + std::string(code));
+            return *found;
+        };
+        for (const LanguageChooserRow& chooser : languageChooserTable())
+            rests.watch(*find<QWidget>(chooser.panelButton), nameOf(chooser.language));
+        for (const LanguageChooserRow& chooser : languageChooserTable())
+            rests.watch(*window_->menuBar(), *find<QAction>(chooser.menuItem), nameOf(chooser.language));
     });
 }
 

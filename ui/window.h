@@ -94,17 +94,11 @@ public:
     // Also Qt's own texts in the window (a box's menu), which before the
     // first call are in the system's language.
     void setPupilsLanguage(QLocale::Language language);
-    // A panel button and a menu item that choose a language, and the
-    // language, as the window object gives them.
-    struct LanguageChooser {
-        const CommandButton* button;
-        const MenuItem* item;
-        said::LanguageName language;
-    };
-    // Each rest of the focus or the mouse on one of the choosers goes to the
-    // listener with its language; they are watched from the first call on,
-    // whose choosers count.
-    void onRestingOnLanguage(std::span<const LanguageChooser> choosers, said::RestListener listener);
+    // Each rest of the focus or the mouse on a control that chooses a
+    // language (languageChooserTable) goes to the listener with the name of
+    // that language, among those given; they are watched from the first call
+    // on, whose names count.
+    void onRestingOnLanguage(std::span<const said::LanguageName> languages, said::RestListener listener);
 
     // The rows of the control and menu tables that no adapter was made for.
     std::vector<std::string_view> unboundControls() const;

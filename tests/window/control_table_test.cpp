@@ -4,9 +4,10 @@
 // window object, a name with no row cannot be bound, and the tab positions
 // make one unbroken order.
 
+#include "tests/support/expected_texts.h"
 #include "ui/table/control_table.h"
 #include "ui/window.h"
-#include "window_driver.h"
+#include "window_test.h"
 
 #include <QTest>
 
@@ -16,17 +17,14 @@
 #include <stdexcept>
 
 using addizione::testing::WindowDriver;
+using addizione::testing::WindowTest;
 namespace ui = addizione::ui;
+namespace testing = addizione::testing;
 
-class ControlTableTest : public QObject {
+class ControlTableTest : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<WindowDriver> driver;
-
 private slots:
-    void init() { driver = std::make_unique<WindowDriver>(); }
-    void cleanup() { driver.reset(); }
-
     void everyRowIsBoundToTheWindowObject()
     {
         QStringList unbound;
@@ -54,6 +52,23 @@ private slots:
         std::ranges::sort(positions);
         for (std::size_t i = 0; i < positions.size(); ++i)
             QCOMPARE(positions[i], int(i) + 1);
+    }
+
+    // The controls that say a language's name where the pupil rests on them
+    // are the ones that choose it, in the panel's order.
+    void eachLanguageIsChosenByItsButtonAndItsMenuItem()
+    {
+        const auto choosers = ui::languageChooserTable();
+        QCOMPARE(choosers.size(), testing::languages.size());
+        for (std::size_t place = 0; place < choosers.size(); ++place) {
+            const testing::LanguageControls& expected = testing::controlsOf(testing::languages[place]);
+            const auto text = [](std::string_view utf8) {
+                return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+            };
+            QCOMPARE(text(choosers[place].language), expected.code);
+            QCOMPARE(text(choosers[place].panelButton), expected.panelButton);
+            QCOMPARE(text(choosers[place].menuItem), expected.menuItem);
+        }
     }
 };
 

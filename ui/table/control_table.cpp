@@ -90,6 +90,15 @@ constexpr std::array menus = std::to_array<MenuRow>({
     {"portoghese", "Portuguese"},
 });
 
+constexpr std::array languageChoosers = std::to_array<LanguageChooserRow>({
+//   language  panel button     menu item
+    {"it",     "cmdItaliano",   "italiano"},
+    {"fr",     "CmdFrançais",   "francais"},
+    {"en",     "CmdEnglish",    "English"},
+    {"es",     "CmdEspañol",    "Spagnolo"},
+    {"pt",     "cmdPortuguese", "portoghese"},
+});
+
 // clang-format on
 
 }  // namespace
@@ -103,6 +112,7 @@ const ControlRow* controlRow(std::string_view name)
 }
 
 std::span<const MenuRow> menuTable() { return menus; }
+std::span<const LanguageChooserRow> languageChooserTable() { return languageChoosers; }
 std::vector<std::string_view> tabOrder()
 {
     std::vector<const ControlRow*> stops;

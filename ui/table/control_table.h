@@ -96,10 +96,21 @@ struct MenuRow {
     std::string_view caption;  // UTF-8
 };
 
+// The controls that choose a language, a button of the language panel and an
+// item of the menu bar for each, by the language's code (BCP 47): before a
+// language is chosen, each says its language's name where the pupil rests
+// on it.
+struct LanguageChooserRow {
+    std::string_view language;
+    std::string_view panelButton;
+    std::string_view menuItem;
+};
+
 std::span<const ControlRow> controlTable();
 // The control of that name; null where the table has none.
 const ControlRow* controlRow(std::string_view name);
 std::span<const MenuRow> menuTable();
+std::span<const LanguageChooserRow> languageChooserTable();
 // The names of the tab stops in the Tab key's order; hidden, disabled and
 // frame-hidden controls are skipped as the pupil presses Tab.
 std::vector<std::string_view> tabOrder();
