@@ -6,16 +6,16 @@
 
 namespace addizione::exercise {
 
-// Runs sendBack at each position of a saved addend from its second full stop
-// on. The length is taken once; the characters are read afresh at each
-// position, since sendBack's nested change handlers may rewrite the text.
+// An addend that came into its box with two full stops or more (a paste can
+// bring one) is no number, and the pupil is sent back to type it again:
+// sendBack runs at each place of the addend as it was saved, from its second
+// full stop on. After the first run the repeats change nothing.
 template <class SendBack>
-void atEachPositionPastSecondStop(const QString& saved, SendBack sendBack)
+void sendBackFromTheSecondFullStop(QString saved, SendBack sendBack)
 {
     int stops = 0;
-    const qsizetype length = saved.size();
-    for (qsizetype i = 0; i < length; ++i) {
-        if (i < saved.size() && saved[i] == u'.')
+    for (const QChar character : saved) {
+        if (character == u'.')
             ++stops;
         if (stops > 1)
             sendBack();

@@ -4,7 +4,7 @@
 
 #include "exercise/key_codes.h"
 #include "exercise/number_text.h"
-#include "exercise/saved_addend.h"
+#include "exercise/two_full_stops.h"
 
 #include <algorithm>
 #include <limits>
@@ -85,7 +85,7 @@ void Form1::Text3_Click()
         scrivi2addendo();
         risultato.setCaption({});
     }
-    exercise::atEachPositionPastSecondStop(savedSecond, [this] { sendBackTo(Text2, Text3, &Form1::scrivi2addendo); });
+    exercise::sendBackFromTheSecondFullStop(savedSecond, [this] { sendBackTo(Text2, Text3, &Form1::scrivi2addendo); });
 }
 
 }  // namespace addizione

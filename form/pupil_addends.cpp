@@ -4,7 +4,7 @@
 
 #include "exercise/key_codes.h"
 #include "exercise/number_text.h"
-#include "exercise/saved_addend.h"
+#include "exercise/two_full_stops.h"
 
 namespace addizione {
 
@@ -92,7 +92,7 @@ void Form1::Text2_Click()
         Text2.setEnabled(false);
         Text1.setFocus();
     }
-    exercise::atEachPositionPastSecondStop(savedFirst, [this] { sendBackTo(Text1, Text2, &Form1::scrivi1addendo); });
+    exercise::sendBackFromTheSecondFullStop(savedFirst, [this] { sendBackTo(Text1, Text2, &Form1::scrivi1addendo); });
 }
 
 // Sends the pupil back to an addend box whose saved number cannot be used,
