@@ -5,8 +5,29 @@
 # plugin where Qt looks for it (platforms/), and the licences. The window draws
 # in the Fusion style, which is part of Qt Widgets: no style plugin is needed.
 # Nothing is installed that the program does not load.
-install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets> DESTINATION .)
-install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
+#
+# Every file of the folder but the program itself (app/) is installed through
+# addizione_deploy, which lists it too: the list of the folder's files is
+# written into the tests' facts (package_files.txt), for the package tests.
+set(ADDIZIONE_PACKAGE_FILES $<TARGET_FILE_NAME:addizione>)
+function(addizione_deploy destination)
+  install(FILES ${ARGN} DESTINATION ${destination})
+  foreach(file IN LISTS ARGN)
+    if(file MATCHES "^\\$<TARGET_FILE:(.+)>$")
+      set(name $<TARGET_FILE_NAME:${CMAKE_MATCH_1}>)
+    else()
+      get_filename_component(name ${file} NAME)
+    endif()
+    if(NOT destination STREQUAL ".")
+      set(name ${destination}/${name})
+    endif()
+    list(APPEND ADDIZIONE_PACKAGE_FILES ${name})
+  endforeach()
+  set(ADDIZIONE_PACKAGE_FILES ${ADDIZIONE_PACKAGE_FILES} PARENT_SCOPE)
+endfunction()
+
+addizione_deploy(. $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>)
+addizione_deploy(platforms $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>)
 
 # Qt's own texts (a number box's menu) in the window's five languages: Qt's
 # translations of its base module, from Debian's qt6-translations-l10n (they
@@ -24,7 +45,7 @@ foreach(row IN LISTS language_rows)
   endif()
   list(APPEND ADDIZIONE_QT_TRANSLATIONS ${translation})
 endforeach()
-install(FILES ${ADDIZIONE_QT_TRANSLATIONS} DESTINATION translations)
+addizione_deploy(translations ${ADDIZIONE_QT_TRANSLATIONS})
 # The same beside the tests' programs and the program in the build folder.
 function(addizione_copy_qt_translations folder)
   file(COPY ${ADDIZIONE_QT_TRANSLATIONS} DESTINATION ${folder}/translations)
@@ -41,7 +62,7 @@ foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
   if(NOT IS_ABSOLUTE "${path}" OR NOT EXISTS "${path}")
     message(FATAL_ERROR "${CMAKE_CXX_COMPILER} does not find ${dll}")
   endif()
-  install(FILES ${path} DESTINATION .)
+  addizione_deploy(. ${path})
   get_filename_component(dir ${path} DIRECTORY)
   list(APPEND ADDIZIONE_WINDOWS_DLL_DIRS ${dir})
 endforeach()
@@ -63,10 +84,15 @@ endif()
 configure_file(${PROJECT_SOURCE_DIR}/data/windows/NOTICE.txt.in NOTICE.txt @ONLY NEWLINE_STYLE CRLF)
 configure_file(${PROJECT_SOURCE_DIR}/LICENSE COPYING.txt COPYONLY)
 configure_file(${lgpl} COPYING.LESSER.txt COPYONLY)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/NOTICE.txt ${CMAKE_CURRENT_BINARY_DIR}/COPYING.txt
-              ${CMAKE_CURRENT_BINARY_DIR}/COPYING.LESSER.txt DESTINATION .)
+addizione_deploy(. ${CMAKE_CURRENT_BINARY_DIR}/NOTICE.txt ${CMAKE_CURRENT_BINARY_DIR}/COPYING.txt
+                 ${CMAKE_CURRENT_BINARY_DIR}/COPYING.LESSER.txt)
 
 # The program signed where a certificate is given (scripts/packaging/sign.sh), once stripped: the
 # packages carry it signed.
 install(CODE "execute_process(COMMAND bash [[${PROJECT_SOURCE_DIR}/scripts/packaging/sign.sh]]
                 \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/$<TARGET_FILE_NAME:addizione>\" COMMAND_ERROR_IS_FATAL ANY)")
+
+# The folder's files, a line each, for the package tests.
+list(SORT ADDIZIONE_PACKAGE_FILES)
+file(GENERATE OUTPUT ${ADDIZIONE_TEST_FACTS}/package_files.txt
+     CONTENT "$<JOIN:${ADDIZIONE_PACKAGE_FILES},\n>\n")

@@ -114,7 +114,7 @@ bool allowed(const QString& file, const QString& written)
         if (header.endsWith(QLatin1String("_p.h")))
             return false;
         // A folder below, or a part of one that is no layer of its own
-        // (tests/driver in tests); a folder inside a layer below is another
+        // (tests/window in tests); a folder inside a layer below is another
         // layer (ui/widgets, not ui).
         return std::ranges::any_of(rules.below, [&](const QString& folder) {
             return header.startsWith(folder + u'/') && folder.size() >= to.size();
@@ -204,10 +204,14 @@ private slots:
         QTest::newRow("a logic test uses Qt Test") << "tests/logic/x_test.cpp" << "<QTest>" << true;
         QTest::newRow("a logic test includes the adapter") << "tests/logic/x_test.cpp" << "\"ui/controls.h\"" << false;
         QTest::newRow("a logic test names a widget") << "tests/logic/x_test.cpp" << "<QWidget>" << false;
-        QTest::newRow("a benchmark includes the driver") << "bench/x.cpp" << "\"tests/driver/window_driver.h\"" << true;
+        QTest::newRow("a logic test reads the tests' texts") << "tests/logic/x_test.cpp" << "\"tests/support/expected_texts.h\"" << true;
+        QTest::newRow("a logic test includes the driver") << "tests/logic/x_test.cpp" << "\"tests/support/window/window_driver.h\"" << false;
+        QTest::newRow("the tests' texts include the driver") << "tests/support/x.cpp" << "\"tests/support/window/window_test.h\"" << false;
+        QTest::newRow("the tests' texts name a widget") << "tests/support/x.cpp" << "<QWidget>" << false;
+        QTest::newRow("a benchmark includes the driver") << "bench/x.cpp" << "\"tests/support/window/window_driver.h\"" << true;
         QTest::newRow("the program sets up the application") << "app/program.cpp" << "\"ui/application_setup.h\"" << true;
         QTest::newRow("the program loads the voice") << "app/program.h" << "\"read_aloud/voice.h\"" << true;
-        QTest::newRow("the driver puts the program together") << "tests/driver/x.h" << "\"app/program.h\"" << true;
+        QTest::newRow("the driver puts the program together") << "tests/support/window/x.h" << "\"app/program.h\"" << true;
         QTest::newRow("a benchmark puts the program together") << "bench/x.cpp" << "\"app/program.h\"" << true;
         QTest::newRow("a logic test includes the program") << "tests/logic/x_test.cpp" << "\"app/program.h\"" << false;
         QTest::newRow("the voice hears the window") << "read_aloud/voice.h" << "\"said/said_to_the_pupil.h\"" << true;

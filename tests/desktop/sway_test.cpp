@@ -13,9 +13,9 @@
 // the only one, the seat would lose its keyboard after each key and Qt a key
 // press now and then.
 
+#include "tests/support/italian.h"
 #include "control_names.h"
-#include "italian.h"
-#include "window_driver.h"
+#include "window_test.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -27,6 +27,7 @@
 #include <memory>
 
 using addizione::testing::WindowDriver;
+using addizione::testing::WindowTest;
 namespace controls = addizione::testing::controls;
 namespace italian = addizione::testing::italian;
 
@@ -76,11 +77,13 @@ bool tabTo(const QString& name)
 
 }  // namespace
 
-class SwayTest : public QObject {
+class SwayTest : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<WindowDriver> driver;
+public:
+    SwayTest() : WindowTest({.activation = WindowDriver::Activation::NotAwaited, .openedByTheTest = true}) {}
 
+private:
     // The digits of the sum of the two boxes by the column rule, each waited
     // for in the box before the next is typed.
     void typeTheSum()
@@ -97,14 +100,13 @@ class SwayTest : public QObject {
 
 private slots:
     void initTestCase() { QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland")); }
-    void cleanup() { driver.reset(); }
 
     void aWholeProblemTypedThroughTheCompositor()
     {
         // The compositor makes the new window active: it has the keyboard
         // (Qt cannot ask a Wayland compositor for it, and waits for it only
         // to be shown).
-        driver = std::make_unique<WindowDriver>(WindowDriver::Activation::NotAwaited);
+        openWindow();
         QTRY_VERIFY_WITH_TIMEOUT(driver->window()->isActiveWindow(), waitMs);
         const QWindow* native = driver->window()->windowHandle();
         qInfo("sway gave the window %dx%d, frame margins %d %d %d %d (left, top, right, bottom)", native->width(),

@@ -7,7 +7,7 @@
 // monitor's own top-left corner, wherever the monitor lies in the desktop;
 // and it stays there when the desktop later makes the other monitor primary.
 
-#include "window_driver.h"
+#include "window_test.h"
 #include "x_server.h"
 
 #include <QGuiApplication>
@@ -19,6 +19,7 @@
 #include <memory>
 
 using addizione::testing::WindowDriver;
+using addizione::testing::WindowTest;
 namespace x_server = addizione::testing::x_server;
 
 namespace {
@@ -49,10 +50,9 @@ bool framed(const QWidget* window)
 
 }  // namespace
 
-class TwoMonitorsTest : public QObject {
+class TwoMonitorsTest : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<WindowDriver> driver;
     QList<x_server::Monitor> monitors;
     QRect primary;
 
@@ -70,8 +70,6 @@ private slots:
         QCOMPARE(QGuiApplication::screens().size(), 2);
         QCOMPARE(QGuiApplication::primaryScreen()->geometry(), primary);
     }
-    void init() { driver = std::make_unique<WindowDriver>(); }
-    void cleanup() { driver.reset(); }
 
     void theFrameCoversThePrimaryMonitor()
     {

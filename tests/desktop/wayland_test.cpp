@@ -14,9 +14,9 @@
 // the window's own focus widget (the result box, which the range's handler
 // focused), not through the compositor.
 
+#include "tests/support/italian.h"
 #include "control_names.h"
-#include "italian.h"
-#include "window_driver.h"
+#include "window_test.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -31,6 +31,7 @@
 #include <optional>
 
 using addizione::testing::WindowDriver;
+using addizione::testing::WindowTest;
 namespace controls = addizione::testing::controls;
 namespace italian = addizione::testing::italian;
 
@@ -53,15 +54,15 @@ std::optional<QImage> screenshot()
 
 }  // namespace
 
-class WaylandTest : public QObject {
+class WaylandTest : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<WindowDriver> driver;
+public:
+    // A display with no keyboard never makes a window active.
+    WaylandTest() : WindowTest({.activation = WindowDriver::Activation::NotAwaited}) {}
 
 private slots:
     void initTestCase() { QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland")); }
-    void init() { driver = std::make_unique<WindowDriver>(WindowDriver::Activation::NotAwaited); }
-    void cleanup() { driver.reset(); }
 
     void opensInItsStartStateAtTheOutputsSize()
     {

@@ -7,7 +7,7 @@
 // it covers the screen where the manager grants that; it comes to rest; and a
 // place the pupil gives the window afterwards is kept.
 
-#include "window_driver.h"
+#include "window_test.h"
 #include "x_server.h"
 
 #include <QProcess>
@@ -18,6 +18,7 @@
 #include <memory>
 
 using addizione::testing::WindowDriver;
+using addizione::testing::WindowTest;
 namespace x_server = addizione::testing::x_server;
 
 namespace {
@@ -111,10 +112,9 @@ protected:
 
 }  // namespace
 
-class WindowManagerTest : public QObject {
+class WindowManagerTest : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<WindowDriver> driver;
     const Manager* manager = nullptr;
     QRect screen;
     QRect reference;  // the plain client's frame, cut to the screen
@@ -139,8 +139,6 @@ private slots:
         qInfo("%s: the plain client's frame on the screen is %dx%d%+d%+d", manager->name, reference.width(),
               reference.height(), reference.x(), reference.y());
     }
-    void init() { driver = std::make_unique<WindowDriver>(); }
-    void cleanup() { driver.reset(); }
 
     void outerFrameAsThePlainClientGetsIt()
     {

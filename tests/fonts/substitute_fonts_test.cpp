@@ -9,7 +9,7 @@
 
 #include "ui/table/control_table.h"
 #include "control_names.h"
-#include "window_driver.h"
+#include "window_test.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -21,6 +21,7 @@
 
 using addizione::testing::nameOf;
 using addizione::testing::WindowDriver;
+using addizione::testing::WindowTest;
 using namespace addizione::testing::controls;
 namespace ui = addizione::ui;
 
@@ -51,10 +52,8 @@ const QStringList shownAfterARightAnswer{
 
 }  // namespace
 
-class SubstituteFontsTest : public QObject {
+class SubstituteFontsTest : public WindowTest {
     Q_OBJECT
-
-    std::unique_ptr<WindowDriver> driver;
 
     // Every control of the table that the window shows now is on screen with
     // a size and wholly inside the window, and a label with a caption shows
@@ -103,9 +102,6 @@ private slots:
         for (const QString& family : families)
             QVERIFY2(!isLayoutFace(family), qPrintable(family));
     }
-
-    void init() { driver = std::make_unique<WindowDriver>(); }
-    void cleanup() { driver.reset(); }
 
     // Each control with a face of its own is drawn in a substitute: the test
     // runs where it claims to.

@@ -4,10 +4,12 @@
 // operation in words, numbers as a pupil says them, everything else as shown.
 
 #include "lang/spoken_text.h"
+#include "tests/support/expected_texts.h"
 
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+namespace testing = addizione::testing;
 
 class SpokenTextTest : public QObject {
     Q_OBJECT
@@ -45,8 +47,10 @@ private slots:
         QTest::newRow("es questions") << es << u"Preguntas  32767"_s << u"Preguntas  32767"_s;
         QTest::newRow("en sum") << en << u"The sum is:  17"_s << u"The sum is:  17"_s;
         // Texts with no number or sign are handed over as shown.
-        QTest::newRow("fr wrong answer") << fr << u"Ça ne va pas, retente ou bien  Exécute"_s << u"Ça ne va pas, retente ou bien  Exécute"_s;
-        QTest::newRow("it prompt") << it << u"Scrivi il risultato "_s << u"Scrivi il risultato "_s;
+        const QString frWrong = testing::textsOf(testing::Language::French).wrongText;
+        const QString itPrompt = testing::textsOf(testing::Language::Italian).writeResultText;
+        QTest::newRow("fr wrong answer") << fr << frWrong << frWrong;
+        QTest::newRow("it prompt") << it << itPrompt << itPrompt;
         QTest::newRow("empty") << pt << QString() << QString();
         // A sum past what a double holds is shown as "inf", and said so.
         QTest::newRow("en infinite sum") << en << u"The sum is:  inf"_s << u"The sum is:  inf"_s;

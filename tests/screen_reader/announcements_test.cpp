@@ -6,7 +6,8 @@
 // session with the accessibility bus (run_in_session.sh --accessibility-bus),
 // so that Qt's accessibility is active as under a real screen reader.
 
-#include "window_driver.h"
+#include "tests/support/italian.h"
+#include "window_test.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -17,6 +18,8 @@
 #include <vector>
 
 using addizione::testing::WindowDriver;
+using addizione::testing::WindowTest;
+namespace italian = addizione::testing::italian;
 
 namespace {
 
@@ -61,10 +64,13 @@ char* toString(const std::vector<Heard>& heard)
 }
 }  // namespace QTest
 
-class AnnouncementsTest : public QObject {
+class AnnouncementsTest : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<WindowDriver> driver;
+public:
+    AnnouncementsTest() : WindowTest({.chosenLanguage = QStringLiteral("cmdItaliano")}) {}
+
+private:
     QAccessible::UpdateHandler bridge = nullptr;
 
     // Italian, the computer's numbers 9 and 5, the sum typed as the pupil
@@ -88,12 +94,10 @@ private slots:
 
     void init()
     {
-        driver = std::make_unique<WindowDriver>();
-        driver->chooseLanguage();
+        openWindow();
         QCoreApplication::processEvents();
         alerts().clear();
     }
-    void cleanup() { driver.reset(); }
 
     // What was said after the last step, once the step's handlers have run
     // and the event loop has turned, as between two steps of a pupil.
@@ -138,7 +142,7 @@ private slots:
         const std::vector<Heard> wrong{
             {QStringLiteral("errori"), QStringLiteral("Errori   1")},
             {QStringLiteral("domande"), QStringLiteral("Domande 1")},
-            {QStringLiteral("messaggio"), QStringLiteral("Non va bene, riprova oppure clicca su Esegui")},
+            {QStringLiteral("messaggio"), italian::wrong},
         };
         QCOMPARE(said(), wrong);
         driver->click("esegui");
@@ -165,11 +169,11 @@ private slots:
         step([&] { driver->type("4"); });
         QCOMPARE(driver->text("Text3"), QStringLiteral("14"));
         const std::vector<Heard> expected{
-            {QStringLiteral("Label5"), QStringLiteral("I numeri li scegli tu oppure il computer")},
-            {QStringLiteral("primoaddendo"), QStringLiteral("Scrivi il primo addendo")},
-            {QStringLiteral("secondoaddendo"), QStringLiteral("Scrivi il secondo addendo")},
-            {QStringLiteral("risultato"), QStringLiteral("Scrivi il risultato ")},
-            {QStringLiteral("risultato"), QStringLiteral(" ora controlla")},
+            {QStringLiteral("Label5"), italian::texts.chooseHintText},
+            {QStringLiteral("primoaddendo"), italian::writeFirst},
+            {QStringLiteral("secondoaddendo"), italian::writeSecond},
+            {QStringLiteral("risultato"), italian::writeResult},
+            {QStringLiteral("risultato"), italian::nowCheck},
         };
         QCOMPARE(heard, expected);
     }
@@ -181,7 +185,8 @@ private slots:
     {
         driver->clickMenu("English");
         const std::vector<Heard> expected{
-            {QStringLiteral("Label5"), QStringLiteral("Choose the numbers or let the computer do it")},
+            {QStringLiteral("Label5"),
+             addizione::testing::textsOf(addizione::testing::Language::English).chooseHintText},
         };
         QCOMPARE(said(), expected);
     }

@@ -6,7 +6,8 @@
 // digit by digit and Check; a wrong answer and Execute; then the pupil's own
 // numbers, with a first addend of 0 sent back by a click in the second box.
 
-#include "window_driver.h"
+#include "tests/support/expected_texts.h"
+#include "window_test.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -18,6 +19,8 @@
 #include <memory>
 
 using addizione::testing::WindowDriver;
+using addizione::testing::WindowTest;
+namespace testing = addizione::testing;
 
 namespace {
 
@@ -99,11 +102,15 @@ QString accessibleName(QWidget* widget)
 
 }  // namespace
 
-class OrcaTest : public QObject {
+class OrcaTest : public WindowTest {
     Q_OBJECT
 
+public:
+    // The test opens the window once Orca listens.
+    OrcaTest() : WindowTest({.openedByTheTest = true}) {}
+
+private:
     std::unique_ptr<Speech> speech;
-    std::unique_ptr<WindowDriver> driver;
 
     // Presses a key and waits for Orca to say 'fragment'.
     bool pressAndHear(const QString& key, const QString& fragment)
@@ -152,65 +159,38 @@ private slots:
 
     void aWholeProblemIsSpoken_data()
     {
-        QTest::addColumn<QString>("language");     // the panel's button, as Orca names it
-        QTest::addColumn<QString>("hint");         // said once the language is chosen
-        QTest::addColumn<QString>("pupilOption");  // the pupil's own numbers
-        QTest::addColumn<QString>("computerOption");
-        QTest::addColumn<QString>("within1000");
-        QTest::addColumn<QString>("within20");
-        QTest::addColumn<QString>("writeResult");
-        QTest::addColumn<QString>("nowCheck");
-        QTest::addColumn<QString>("check");
-        QTest::addColumn<QString>("questions");
-        QTest::addColumn<QString>("right");
-        QTest::addColumn<QString>("wrong");
-        QTest::addColumn<QString>("mistakes");
-        QTest::addColumn<QString>("execute");
-        QTest::addColumn<QString>("sumIs");
-        QTest::addColumn<QString>("writeFirst");
-        QTest::addColumn<QString>("writeSecond");
-
-        // clang-format off
-        QTest::newRow("Italian") << "Italiano" << "I numeri li scegli tu oppure il computer"
-                                 << "Scelgo io" << "Sceglie il pc" << "Entro 1000" << "Entro 20"
-                                 << "Scrivi il risultato" << "ora controlla" << "Controlla"
-                                 << "Domande" << "L'operazione era giusta:"
-                                 << "Non va bene, riprova oppure clicca su Esegui" << "Errori"
-                                 << "Esegui" << QString::fromUtf8("La somma è")
-                                 << "Scrivi il primo addendo" << "Scrivi il secondo addendo";
+        QTest::addColumn<testing::Language>("chosen");
+        QTest::newRow("Italian") << testing::Language::Italian;
         // Orca takes minutes a language on two cores: English on request.
-        if (!qEnvironmentVariableIsSet("ADDIZIONE_ORCA_ENGLISH"))
-            return;
-        QTest::newRow("English") << "English" << "Choose the numbers or let the computer do it" << "I choose"
-                                 << "The pc chooses" << "Within 1000" << "Within 20" << "Write the result"
-                                 << "Now check" << "Check" << "Questions" << "The operation was right:"
-                                 << "That's not right, try again or click Execute" << "Mistakes" << "Execute"
-                                 << "The sum is:" << "Write the first addendum" << "Write the Second addendum";
-        // clang-format on
+        if (qEnvironmentVariableIsSet("ADDIZIONE_ORCA_ENGLISH"))
+            QTest::newRow("English") << testing::Language::English;
     }
 
     void aWholeProblemIsSpoken()
     {
-        QFETCH(QString, language);
-        QFETCH(QString, hint);
-        QFETCH(QString, pupilOption);
-        QFETCH(QString, computerOption);
-        QFETCH(QString, within1000);
-        QFETCH(QString, within20);
-        QFETCH(QString, writeResult);
-        QFETCH(QString, nowCheck);
-        QFETCH(QString, check);
-        QFETCH(QString, questions);
-        QFETCH(QString, right);
-        QFETCH(QString, wrong);
-        QFETCH(QString, mistakes);
-        QFETCH(QString, execute);
-        QFETCH(QString, sumIs);
-        QFETCH(QString, writeFirst);
-        QFETCH(QString, writeSecond);
+        QFETCH(testing::Language, chosen);
+        // What Orca says of each text: its words, without the blanks around them.
+        const testing::ExpectedTexts& texts = testing::textsOf(chosen);
+        const QString language = testing::controlsOf(chosen).buttonCaption;
+        const QString hint = texts.chooseHintText.trimmed();      // said once the language is chosen
+        const QString pupilOption = texts.iChooseText.trimmed();  // the pupil's own numbers
+        const QString computerOption = texts.pcChoosesText.trimmed();
+        const QString within1000 = texts.within1000Text.trimmed();
+        const QString within20 = texts.within20Text.trimmed();
+        const QString writeResult = texts.writeResultText.trimmed();
+        const QString nowCheck = texts.nowCheckText.trimmed();
+        const QString check = texts.checkText.trimmed();
+        const QString questions = texts.questionsWord.trimmed();
+        const QString right = texts.rightText.trimmed();
+        const QString wrong = texts.wrongText.trimmed();
+        const QString mistakes = texts.errorsWord.trimmed();
+        const QString execute = texts.executeText.trimmed();
+        const QString sumIs = texts.sumIsText.trimmed();
+        const QString writeFirst = texts.writeFirstText.trimmed();
+        const QString writeSecond = texts.writeSecondText.trimmed();
 
         const qsizetype before = speech->count();
-        driver = std::make_unique<WindowDriver>();
+        openWindow();
         const auto failed = [&](const char* step) {
             return QStringLiteral("%1; Orca said: %2").arg(QLatin1String(step), speech->all(before)).toUtf8();
         };
@@ -283,8 +263,6 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), driver->find(QStringLiteral("Text1")));
         qInfo().noquote() << "Orca said:" << speech->all(before);
     }
-
-    void cleanup() { driver.reset(); }
 };
 
 QTEST_MAIN(OrcaTest)

@@ -10,7 +10,8 @@
 // test hands the voice after the step, and checks that the service was asked
 // for nothing else before the mark.
 
-#include "window_driver.h"
+#include "tests/support/expected_texts.h"
+#include "window_test.h"
 
 #include "lang/spoken_text.h"
 
@@ -32,7 +33,10 @@
 #include <vector>
 
 using addizione::testing::WindowDriver;
+using addizione::testing::WindowTest;
 using namespace Qt::StringLiterals;
+namespace testing = addizione::testing;
+const testing::ExpectedTexts& inItalian = testing::textsOf(testing::Language::Italian);
 
 namespace {
 
@@ -244,13 +248,16 @@ struct Words {
 
 Q_DECLARE_METATYPE(Words)
 
-class ReadAloudTest : public QObject {
+class ReadAloudTest : public WindowTest {
     Q_OBJECT
 
+public:
+    ReadAloudTest() : WindowTest({.commandLine = {.readAloud = true}}) {}
+
+private:
     SaidFile said;
     int marks = 0;
     std::unique_ptr<SilenceMessages> silence;  // from the start of each window
-    std::unique_ptr<WindowDriver> driver;
 
     // Italian and the computer's problems chosen, once the voice is silent.
     void startItalianProblems()
@@ -261,12 +268,11 @@ class ReadAloudTest : public QObject {
         said.startedUntilSilent(3000);
     }
 
-    // Starts or ends the session's speech service (tests/session/session.sh).
+    // Starts or ends the session's speech service (tests/session/speech_service.sh).
     static void speechService(const char* action)
     {
         QProcess session;
-        session.start(u"bash"_s, {qEnvironmentVariable("ADDIZIONE_SESSION_SCRIPT"),
-                                  QString::fromUtf8(action) + u"-speech-dispatcher"_s});
+        session.start(u"bash"_s, {qEnvironmentVariable("ADDIZIONE_SPEECH_SERVICE"), QString::fromUtf8(action)});
         QVERIFY(session.waitForFinished(20000));
         QCOMPARE(session.exitCode(), 0);
     }
@@ -275,7 +281,7 @@ class ReadAloudTest : public QObject {
     // last range chosen, and a second click on it would draw no problem.
     static QString range(int problem) { return problem % 2 ? u"Option4"_s : u"Option3"_s; }
 
-    static bool isPraise(const Started& line) { return line.said.text.startsWith(u"L'operazione era giusta"); }
+    static bool isPraise(const Started& line) { return line.said.text.startsWith(inItalian.rightText.trimmed()); }
 
     // What the voice is handed for each speaking label that shows something
     // now, in Italian.
@@ -329,48 +335,40 @@ private slots:
     void init()
     {
         silence->clear();
-        driver = std::make_unique<WindowDriver>(addizione::CommandLine{.readAloud = true});
+        openWindow();
         // A window that opens says nothing, where the service is there to
         // hear it.
         if (said.open() && serviceThere())
             QCOMPARE(said.next(0, [this] { return markTheEnd(); }), Speech{});
     }
-    void cleanup() { driver.reset(); }
 
     // Before a language is chosen, each language's button and menu item says
     // the language's name in its own voice: when Tab brings the focus to it,
     // or the mouse rests on it.
     void languagesSayTheirNamesBeforeTheChoice()
     {
-        const struct {
-            const char* button;
-            const char* item;
-            Said name;
-        } languages[] = {
-            {"cmdItaliano", "italiano", {u"it"_s, u"Italiano"_s}},
-            {"CmdFrançais", "francais", {u"fr"_s, u"Français"_s}},
-            {"CmdEnglish", "English", {u"en"_s, u"English"_s}},
-            {"CmdEspañol", "Spagnolo", {u"es"_s, u"Español"_s}},
-            {"cmdPortuguese", "portoghese", {u"pt"_s, u"Português"_s}},
+        const auto nameOf = [](const testing::LanguageControls& language) {
+            return Speech{{language.code, language.name}};
         };
         // From Clean, where the focus starts, Tab passes ESCI, which says nothing.
         const Speech toEsci = after([&] { driver->key(Qt::Key_Tab); }, 0);
         QCOMPARE(driver->focus(), driver->find("esci"));
         QCOMPARE(toEsci, Speech{});
-        for (const auto& language : languages) {
+        for (const testing::Language language : testing::languages) {
             const Speech heard = after([&] { driver->key(Qt::Key_Tab); }, 1);
-            QCOMPARE(driver->focus(), driver->find(QString::fromUtf8(language.button)));
-            QCOMPARE(heard, Speech{language.name});
+            QCOMPARE(driver->focus(), driver->find(testing::controlsOf(language).panelButton));
+            QCOMPARE(heard, nameOf(testing::controlsOf(language)));
         }
-        for (const auto& language : languages) {
-            QWidget* button = driver->find(QString::fromUtf8(language.button));
-            QCOMPARE(after([&] { QTest::mouseMove(button, button->rect().center()); }, 1), Speech{language.name});
+        for (const testing::Language language : testing::languages) {
+            QWidget* button = driver->find(testing::controlsOf(language).panelButton);
+            QCOMPARE(after([&] { QTest::mouseMove(button, button->rect().center()); }, 1),
+                     nameOf(testing::controlsOf(language)));
         }
         QMenuBar* bar = static_cast<QMainWindow*>(driver->window())->menuBar();
-        for (const auto& language : languages) {
-            auto* item = driver->find<QAction>(QString::fromUtf8(language.item));
+        for (const testing::Language language : testing::languages) {
+            auto* item = driver->find<QAction>(testing::controlsOf(language).menuItem);
             QCOMPARE(after([&] { QTest::mouseMove(bar, bar->actionGeometry(item).center()); }, 1),
-                     Speech{language.name});
+                     nameOf(testing::controlsOf(language)));
         }
         QCOMPARE(silence->messages(), QStringList{});
     }
@@ -388,28 +386,32 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("language");
         QTest::addColumn<Words>("words");
+        // The language's texts, and the captions composed of them as the
+        // pupil reads them (the praise as the voice says it).
+        const testing::ExpectedTexts& it = testing::textsOf(testing::Language::Italian);
         QTest::newRow("Italian") << u"cmdItaliano"_s << u"it"_s
-                                 << Words{u"I numeri li scegli tu oppure il computer"_s,
-                                          u"Scrivi il primo addendo"_s,
-                                          u"Scrivi il secondo addendo"_s,
-                                          u"Scrivi il risultato "_s,
-                                          u" ora controlla"_s,
+                                 << Words{it.chooseHintText,
+                                          it.writeFirstText,
+                                          it.writeSecondText,
+                                          it.writeResultText,
+                                          it.nowCheckText,
                                           u"Errori   1"_s,
                                           u"Domande 1"_s,
                                           u"Domande 2"_s,
-                                          u"Non va bene, riprova oppure clicca su Esegui"_s,
+                                          it.wrongText,
                                           u"La somma è 17"_s,
                                           u"L'operazione era giusta: 9 più 8 uguale 17"_s};
+        const testing::ExpectedTexts& fr = testing::textsOf(testing::Language::French);
         QTest::newRow("French") << u"CmdFrançais"_s << u"fr"_s
-                                << Words{u"Chosis toi les nombres  ou bien  l'ordinateur "_s,
-                                         u"Ecris le primier  nombre"_s,
-                                         u"Ecris le deuxième  nombre"_s,
-                                         u"Ecris  le   risultat "_s,
-                                         u" Tu peux  controller"_s,
+                                << Words{fr.chooseHintText,
+                                         fr.writeFirstText,
+                                         fr.writeSecondText,
+                                         fr.writeResultText,
+                                         fr.nowCheckText,
                                          u"Fautes    1"_s,
                                          u"Demandes 1"_s,
                                          u"Demandes 2"_s,
-                                         u"Ça ne va pas, retente ou bien  Exécute"_s,
+                                         fr.wrongText,
                                          u"La somme est : 17"_s,
                                          u"L'operation était juste: 9 plusse 8 égale 17"_s};
     }
@@ -454,10 +456,9 @@ private slots:
         QWidget* portuguese = driver->find("cmdPortuguese");
         QCOMPARE(after([&] { QTest::mouseMove(portuguese, portuguese->rect().center()); }, 0), Speech{});
         QCOMPARE(after([&] { driver->click("cmdPortuguese"); }, 0), Speech{});
-        QCOMPARE(driver->caption("Label5"), u"Os números são escolhidos por ti ou pelo  computador"_s);
+        QCOMPARE(driver->caption("Label5"), testing::textsOf(testing::Language::Portuguese).chooseHintText);
         QCOMPARE(after([&] { driver->click("sceltamia"); }, 0), Speech{});
-        QCOMPARE(after([&] { driver->clickMenu("italiano"); }, 1),
-                 (Speech{{u"it"_s, u"I numeri li scegli tu oppure il computer"_s}}));
+        QCOMPARE(after([&] { driver->clickMenu("italiano"); }, 1), (Speech{{u"it"_s, inItalian.chooseHintText}}));
         QCOMPARE(after([&] { driver->clickMenu("portoghese"); }, 0), Speech{});
         const QStringList messages = silence->messages();
         QCOMPARE(messages.size(), 1);
@@ -561,18 +562,18 @@ private slots:
     void theVerdictComesFirst()
     {
         startItalianProblems();
-        const auto isText = [](const char* text) {
-            return [text = QString::fromUtf8(text)](const Started& line) { return line.said.text == text; };
+        const auto isText = [](const QString& text) {
+            return [text = text.simplified()](const Started& line) { return line.said.text == text; };
         };
         const auto isVerdict = [](const Started& line) {
-            return isPraise(line) || line.said.text == u"Non va bene, riprova oppure clicca su Esegui";
+            return isPraise(line) || line.said.text == inItalian.wrongText;
         };
         std::vector<double> delays;
         for (int problem = 0; problem < 10; ++problem) {
             driver->click(range(problem));
-            said.startedUntil(isText("Scrivi il risultato"));
+            said.startedUntil(isText(inItalian.writeResultText));
             driver->type(problem % 2 ? u"0"_s : driver->keysForSum());
-            said.startedUntil(isText("ora controlla"));
+            said.startedUntil(isText(inItalian.nowCheckText));
             const double check = now();
             driver->click("controlla");
             const std::vector<Started> heard = said.startedUntil(isVerdict);
@@ -607,8 +608,7 @@ private slots:
         const Speech afterStart = after([&] { driver->click("sceltamia"); }, 2);
         QVERIFY2(afterStart.size() >= 2, qPrintable(describe(afterStart)));
         QCOMPARE(Speech(afterStart.end() - 2, afterStart.end()),
-                 (Speech{{u"it"_s, u"I numeri li scegli tu oppure il computer"_s},
-                         {u"it"_s, u"Scrivi il primo addendo"_s}}));
+                 (Speech{{u"it"_s, inItalian.chooseHintText}, {u"it"_s, inItalian.writeFirstText}}));
         speechService("stop");
         driver->type("9");
         QTRY_COMPARE_WITH_TIMEOUT(silence->messages().size(), 2, 20000);
@@ -616,7 +616,7 @@ private slots:
 
         speechService("start");
         QCOMPARE(after([&] { driver->click("Text2"), driver->type("8"); }, 1),
-                 (Speech{{u"it"_s, u"Scrivi il risultato"_s}}));
+                 (Speech{{u"it"_s, inItalian.writeResultText.simplified()}}));
         QCOMPARE(silence->messages().size(), 2);
     }
 

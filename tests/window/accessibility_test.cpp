@@ -5,7 +5,7 @@
 // as the program speaks is tests/screen_reader.
 
 #include "ui/window.h"
-#include "window_driver.h"
+#include "window_test.h"
 
 #include <QAccessible>
 #include <QHash>
@@ -17,6 +17,7 @@
 #include <memory>
 
 using addizione::testing::WindowDriver;
+using addizione::testing::WindowTest;
 
 namespace {
 
@@ -57,10 +58,8 @@ const Reachable reachable[] = {
 
 }  // namespace
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public WindowTest {
     Q_OBJECT
-
-    std::unique_ptr<WindowDriver> driver;
 
     QString nameOf(const QString& control) const
     {
@@ -68,9 +67,6 @@ class AccessibilityTest : public QObject {
     }
 
 private slots:
-    void init() { driver = std::make_unique<WindowDriver>(); }
-    void cleanup() { driver.reset(); }
-
     void everyReachableControlHasANameAndARole_data()
     {
         QTest::addColumn<bool>("italian");

@@ -4,22 +4,21 @@
 // before, with the caret rule for the leftmost column; anything but a digit
 // empties the box; the box locks at six characters; a click empties it.
 
+#include "tests/support/italian.h"
 #include "control_names.h"
-#include "italian.h"
-#include "window_driver.h"
+#include "window_test.h"
 
 #include <QTest>
 
 #include <memory>
 
 using addizione::testing::WindowDriver;
+using addizione::testing::WindowTest;
 namespace italian = addizione::testing::italian;
 using namespace addizione::testing::controls;
 
-class AnswerEntryTest : public QObject {
+class AnswerEntryTest : public WindowTest {
     Q_OBJECT
-
-    std::unique_ptr<WindowDriver> driver;
 
     // Italian, then a computer problem with the given addends, the result box
     // empty and focused.
@@ -42,9 +41,6 @@ class AnswerEntryTest : public QObject {
     }
 
 private slots:
-    void init() { driver = std::make_unique<WindowDriver>(); }
-    void cleanup() { driver.reset(); }
-
     void digitsGoInFrontWithTheLeftmostColumnInItsUsualOrder_data()
     {
         QTest::addColumn<int>("first");

@@ -6,8 +6,8 @@
 // rules say: a digit stays, anything else is undone; text that arrives without
 // a key is kept when the last key was a digit and emptied otherwise.
 
-#include "italian.h"
-#include "window_driver.h"
+#include "tests/support/italian.h"
+#include "window_test.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -16,6 +16,7 @@
 #include <memory>
 
 using addizione::testing::WindowDriver;
+using addizione::testing::WindowTest;
 namespace italian = addizione::testing::italian;
 
 namespace {
@@ -36,15 +37,10 @@ void openPupilProblem(WindowDriver& driver)
 
 }  // namespace
 
-class BadInputTest : public QObject {
+class BadInputTest : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<WindowDriver> driver;
-
 private slots:
-    void init() { driver = std::make_unique<WindowDriver>(); }
-    void cleanup() { driver.reset(); }
-
     void everyCharacterCodeInAnOpenAddendBox_data()
     {
         QTest::addColumn<QString>("box");

@@ -10,7 +10,8 @@
 #include "ui/table/control_table.h"
 #include "caption_box.h"
 #include "control_names.h"
-#include "window_driver.h"
+#include "problem_states.h"
+#include "window_test.h"
 
 #include <QSet>
 #include <QTest>
@@ -20,6 +21,7 @@
 using addizione::testing::captionBoxOf;
 using addizione::testing::nameOf;
 using addizione::testing::WindowDriver;
+using addizione::testing::WindowTest;
 namespace ui = addizione::ui;
 
 namespace {
@@ -56,20 +58,15 @@ const QSet<QString> knownNotToFit = {
 
 }  // namespace
 
-class CaptionFitTest : public QObject {
+class CaptionFitTest : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<WindowDriver> driver;
-
 private slots:
-    void init() { driver = std::make_unique<WindowDriver>(); }
-    void cleanup() { driver.reset(); }
-
     void everyCaptionFitsItsBox_data()
     {
         QTest::addColumn<QString>("panelButton");
-        for (const char* button : {"cmdItaliano", "CmdFrançais", "CmdEnglish", "CmdEspañol", "cmdPortuguese"})
-            QTest::newRow(button) << QString::fromUtf8(button);
+        for (const QString& button : addizione::testing::panelButtons())
+            QTest::newRow(qPrintable(button)) << button;
     }
 
     void everyCaptionFitsItsBox()

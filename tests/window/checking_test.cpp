@@ -3,22 +3,23 @@
 // Check counts the question and judges the typed sum; Execute shows the true
 // sum after a wrong answer. Captions are composed from the language's texts.
 
+#include "tests/support/italian.h"
 #include "control_names.h"
-#include "italian.h"
-#include "window_driver.h"
+#include "window_test.h"
 
 #include <QTest>
 
 #include <memory>
 
 using addizione::testing::WindowDriver;
+using addizione::testing::WindowTest;
+namespace testing = addizione::testing;
 namespace italian = addizione::testing::italian;
+using testing::Language;
 using namespace addizione::testing::controls;
 
-class CheckingTest : public QObject {
+class CheckingTest : public WindowTest {
     Q_OBJECT
-
-    std::unique_ptr<WindowDriver> driver;
 
     // The problem 9 + 8 in computer mode, Italian unless told.
     void nineAndEight(const QString& languageButton = QStringLiteral("cmdItaliano"))
@@ -35,60 +36,52 @@ class CheckingTest : public QObject {
     }
 
 private slots:
-    void init() { driver = std::make_unique<WindowDriver>(); }
-    void cleanup() { driver.reset(); }
-
     void composedCaptionsInEachLanguage_data()
     {
-        QTest::addColumn<QString>("button");
+        // The captions composed of the language's words and the numbers, as
+        // the pupil reads them.
+        QTest::addColumn<Language>("language");
         QTest::addColumn<QString>("questionsAfterPress");
         QTest::addColumn<QString>("praiseFor17");
         QTest::addColumn<QString>("errorsAfterFirstWrong");
         QTest::addColumn<QString>("messageAfterExecute");
-        QTest::addColumn<QString>("errorsZero");
-        QTest::addColumn<QString>("wrong");
         // clang-format off
-        QTest::newRow("Italian") << "cmdItaliano" << "Domande 1" << "L'operazione era giusta: 9 + 8 = 17"
-                                 << "Errori   1" << QString::fromUtf8("La somma è 17") << "Errori 0"
-                                 << "Non va bene, riprova oppure clicca su Esegui";
-        QTest::newRow("French") << QString::fromUtf8("CmdFrançais") << "Demandes 1"
+        QTest::newRow("Italian") << Language::Italian << "Domande 1" << "L'operazione era giusta: 9 + 8 = 17"
+                                 << "Errori   1" << QString::fromUtf8("La somma è 17");
+        QTest::newRow("French") << Language::French << "Demandes 1"
                                 << QString::fromUtf8("L'operation était juste: 9 + 8 = 17") << "Fautes    1"
-                                << "La somme est : 17" << "Fautes 0"
-                                << QString::fromUtf8("Ça ne va pas, retente ou bien  Exécute");
-        QTest::newRow("English") << "CmdEnglish" << "Questions 1" << "The operation was right:  9 + 8 = 17"
-                                 << "Mistakes   1" << "The sum is:  17" << "Mistakes 0"
-                                 << "That's not right, try again or click Execute";
-        QTest::newRow("Spanish") << QString::fromUtf8("CmdEspañol") << "Preguntas  1"
+                                << "La somme est : 17";
+        QTest::newRow("English") << Language::English << "Questions 1" << "The operation was right:  9 + 8 = 17"
+                                 << "Mistakes   1" << "The sum is:  17";
+        QTest::newRow("Spanish") << Language::Spanish << "Preguntas  1"
                                  << QString::fromUtf8("La operaciòn es justa: 9 + 8 = 17") << "Faltas    1"
-                                 << "La suma es : 17" << "Faltas 0" << "Aqui no anda bien. Prueba un outra vez";
-        QTest::newRow("Portuguese") << "cmdPortuguese" << "Perguntas 1"
+                                 << "La suma es : 17";
+        QTest::newRow("Portuguese") << Language::Portuguese << "Perguntas 1"
                                     << QString::fromUtf8("A operação estava correcta: 9 + 8 = 17") << "Erros   1"
-                                    << QString::fromUtf8("A soma é 17") << "Erros 0"
-                                    << QString::fromUtf8("Não está bem. Rejeita ou clica em Executa");
+                                    << QString::fromUtf8("A soma é 17");
         // clang-format on
     }
 
     // A right answer first, then a wrong one on a fresh draw, then Execute.
     void composedCaptionsInEachLanguage()
     {
-        QFETCH(QString, button);
+        QFETCH(Language, language);
         QFETCH(QString, questionsAfterPress);
         QFETCH(QString, praiseFor17);
         QFETCH(QString, errorsAfterFirstWrong);
         QFETCH(QString, messageAfterExecute);
-        QFETCH(QString, errorsZero);
-        QFETCH(QString, wrong);
-        nineAndEight(button);
+        const testing::ExpectedTexts& texts = testing::textsOf(language);
+        nineAndEight(testing::controlsOf(language).panelButton);
         driver->type(QStringLiteral("17"));
         driver->click(check);
         QCOMPARE(driver->caption(questions), questionsAfterPress);
         QCOMPARE(driver->caption(praise), praiseFor17);
-        QCOMPARE(driver->caption(errors), errorsZero);
+        QCOMPARE(driver->caption(errors), texts.errorsZeroText);
 
         driver->computerProblem(9, 8);
         checkWrongSixteen();
         QCOMPARE(driver->caption(errors), errorsAfterFirstWrong);
-        QCOMPARE(driver->caption(message), wrong);
+        QCOMPARE(driver->caption(message), texts.wrongText);
         driver->click(execute);
         QCOMPARE(driver->caption(message), messageAfterExecute);
     }
@@ -137,8 +130,8 @@ private slots:
         QVERIFY(driver->enabled(text3));
         QVERIFY(!driver->enabled(check));
         QVERIFY(!driver->enabled(execute));  // although the press enabled it
-        QCOMPARE(driver->caption(check), QStringLiteral("Controlla"));
-        QCOMPARE(driver->caption(execute), QStringLiteral("Esegui"));
+        QCOMPARE(driver->caption(check), italian::texts.checkText);
+        QCOMPARE(driver->caption(execute), italian::texts.executeText);
         QVERIFY(driver->enabled(clean));
         QVERIFY(!driver->shown(message));
         QCOMPARE(driver->caption(message), italian::comments);

@@ -4,14 +4,15 @@
 // already chosen; Reset zeroes the counts and asks for a mode anew, keeping the
 // last problem in locked boxes. In Italian.
 
-#include "italian.h"
-#include "window_driver.h"
+#include "tests/support/italian.h"
+#include "window_test.h"
 
 #include <QTest>
 
 #include <memory>
 
 using addizione::testing::WindowDriver;
+using addizione::testing::WindowTest;
 namespace italian = addizione::testing::italian;
 
 namespace {
@@ -40,15 +41,10 @@ void startMode(WindowDriver& driver, const QString& mode)
 
 }  // namespace
 
-class CleanResetTest : public QObject {
+class CleanResetTest : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<WindowDriver> driver;
-
 private slots:
-    void init() { driver = std::make_unique<WindowDriver>(); }
-    void cleanup() { driver.reset(); }
-
     // Each button pressed on a wrong answer to 9 + 8: the result box open with
     // 61 in it, the wrong-answer message shown, Execute enabled, both counts 1.
     void whatEachButtonLeavesOnScreen_data()
@@ -127,7 +123,7 @@ private slots:
 
         QVERIFY(!driver->enabled("controlla"));
         QVERIFY(!driver->enabled("esegui"));
-        QCOMPARE(driver->caption("controlla"), QStringLiteral("Controlla"));
+        QCOMPARE(driver->caption("controlla"), italian::texts.checkText);
         QCOMPARE(driver->caption("esegui"), QStringLiteral("Esegui"));
         QVERIFY(!driver->shown("messaggio"));
         QCOMPARE(driver->caption("messaggio"), italian::comments);

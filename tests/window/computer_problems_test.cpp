@@ -4,9 +4,9 @@
 // draws two addends into the locked boxes and opens the result box.
 
 #include "exercise/random_source.h"
+#include "tests/support/italian.h"
 #include "control_names.h"
-#include "italian.h"
-#include "window_driver.h"
+#include "window_test.h"
 
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -16,6 +16,7 @@
 #include <vector>
 
 using addizione::testing::WindowDriver;
+using addizione::testing::WindowTest;
 namespace italian = addizione::testing::italian;
 using namespace addizione::testing::controls;
 
@@ -46,11 +47,13 @@ private:
 };
 }  // namespace
 
-class ComputerProblemsTest : public QObject {
+class ComputerProblemsTest : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<WindowDriver> driver;
+public:
+    ComputerProblemsTest() : WindowTest({.chosenLanguage = QStringLiteral("cmdItaliano")}) {}
 
+private:
     Problem onScreen() const { return {driver->text(text1), driver->text(text2)}; }
 
     // A language, the computer's mode, and the ranges in the order given.
@@ -78,13 +81,6 @@ class ComputerProblemsTest : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        driver = std::make_unique<WindowDriver>();
-        driver->chooseLanguage();
-    }
-    void cleanup() { driver.reset(); }
-
     void computerOptionOpensTheRangesAndDrawsNothing()
     {
         driver->click(QStringLiteral("computer"));

@@ -12,6 +12,7 @@
 // (tests/CMakeLists.txt).
 
 #include "app/command_line.h"
+#include "tests/support/expected_texts.h"
 #include "ui/table/control_table.h"
 #include "ui/table/pad_keys.h"
 #include "ui/window.h"
@@ -39,6 +40,7 @@ using addizione::DigitPad;
 using addizione::testing::nameOf;
 using addizione::testing::WindowDriver;
 namespace testing = addizione::testing;
+using testing::Language;
 namespace ui = addizione::ui;
 using namespace testing::controls;
 
@@ -165,10 +167,11 @@ private slots:
         QTest::addColumn<QString>("rightText");
         for (const bool pupil : {false, true}) {
             const char* mode = pupil ? "pupil's addends" : "computer's numbers";
-            QTest::addRow("Italiano, %s", mode)
-                << QStringLiteral("cmdItaliano") << pupil << QStringLiteral("L'operazione era giusta: ");
-            QTest::addRow("Português, %s", mode)
-                << QStringLiteral("cmdPortuguese") << pupil << QStringLiteral("A operação estava correcta: ");
+            for (const Language language : {Language::Italian, Language::Portuguese}) {
+                const testing::LanguageControls& controls = testing::controlsOf(language);
+                QTest::addRow("%s, %s", qPrintable(controls.name), mode)
+                    << controls.panelButton << pupil << testing::textsOf(language).rightText;
+            }
         }
     }
 

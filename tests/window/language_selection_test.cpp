@@ -5,10 +5,10 @@
 // the Choice panel shown.
 
 #include "lang/locale_texts.h"
+#include "tests/support/italian.h"
 #include "ui/table/control_table.h"
 #include "control_names.h"
-#include "italian.h"
-#include "window_driver.h"
+#include "window_test.h"
 
 #include <QLocale>
 #include <QTest>
@@ -17,7 +17,10 @@
 
 using addizione::testing::nameOf;
 using addizione::testing::WindowDriver;
+using addizione::testing::WindowTest;
+namespace testing = addizione::testing;
 namespace italian = addizione::testing::italian;
+using testing::Language;
 using namespace addizione::testing::controls;
 
 namespace {
@@ -50,50 +53,42 @@ bool showsTimeWithPrefix(const QString& caption, const QString& prefix, const QS
 }
 }  // namespace
 
-class LanguageSelectionTest : public QObject {
+class LanguageSelectionTest : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<WindowDriver> driver;
-
 private slots:
-    void init() { driver = std::make_unique<WindowDriver>(); }
-    void cleanup() { driver.reset(); }
-
     void firstChoiceInItalian()
     {
         const QString before = addizione::lang::timeOfDayText();
         driver->click(QStringLiteral("cmdItaliano"));
         const QString after = addizione::lang::timeOfDayText();
 
-        const struct {
-            const char* name;
-            const char* caption;
-        } captions[] = {
-            {"Label4", "Addizioni"},
-            {"Label5", "I numeri li scegli tu oppure il computer"},
-            {"Frame2", "Scelta"},
-            {"sceltamia", "Scelgo io"},
-            {"computer", "Sceglie il pc"},
-            {"pulisci", "Pulisci"},
-            {"controlla", "Controlla"},
-            {"esegui", "Esegui"},
-            {"Azzera", "Azzera"},
-            {"primoaddendo", " "},
-            {"secondoaddendo", " "},
-            {"Frame1", "Sceglie il pc"},
-            {"Option1", "Entro 10"},
-            {"Option4", "Entro 1000"},
-            {"domande", "Domande 0"},
-            {"errori", "Errori 0"},
-            {"messaggio", " Leggi qui le mie osservazioni"},
+        const testing::ExpectedTexts& texts = italian::texts;
+        const std::pair<const char*, QString> captions[] = {
+            {"Label4", texts.titleText},
+            {"Label5", texts.chooseHintText},
+            {"Frame2", texts.choiceText},
+            {"sceltamia", texts.iChooseText},
+            {"computer", texts.pcChoosesText},
+            {"pulisci", texts.cleanText},
+            {"controlla", texts.checkText},
+            {"esegui", texts.executeText},
+            {"Azzera", texts.resetText},
+            {"primoaddendo", QStringLiteral(" ")},
+            {"secondoaddendo", QStringLiteral(" ")},
+            {"Frame1", texts.pcChoosesText},
+            {"Option1", texts.within10Text},
+            {"Option4", texts.within1000Text},
+            {"domande", texts.questionsZeroText},
+            {"errori", texts.errorsZeroText},
+            {"messaggio", texts.commentsText},
             // Emptying the result box showed its prompt; the choice hid it again.
-            {"risultato", "Scrivi il risultato "},
+            {"risultato", texts.writeResultText},
         };
         for (const auto& [name, caption] : captions)
-            QCOMPARE(driver->caption(QString::fromUtf8(name)), QString::fromUtf8(caption));
-        QCOMPARE(driver->caption(QStringLiteral("giorno")),
-                 QString::fromUtf8("Oggi è  ") + addizione::lang::todayText());
-        QVERIFY(showsTimeWithPrefix(driver->caption(timeLabel), QStringLiteral("Sono le ore  "), before, after));
+            QCOMPARE(driver->caption(QString::fromUtf8(name)), caption);
+        QCOMPARE(driver->caption(QStringLiteral("giorno")), texts.datePrefix + addizione::lang::todayText());
+        QVERIFY(showsTimeWithPrefix(driver->caption(timeLabel), texts.timePrefix, before, after));
 
         for (const char* name : {"Label4", "Label5", "Frame2", "sceltamia", "computer", "pulisci", "controlla",
                                  "esegui", "Azzera", "esci", "giorno", "ora"})
@@ -128,13 +123,10 @@ private slots:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("menuItem");
-        // clang-format off
-        QTest::newRow("Italian") << "cmdItaliano" << "italiano";
-        QTest::newRow("French") << QString::fromUtf8("CmdFrançais") << "francais";
-        QTest::newRow("English") << "CmdEnglish" << "English";
-        QTest::newRow("Spanish") << QString::fromUtf8("CmdEspañol") << "Spagnolo";
-        QTest::newRow("Portuguese") << "cmdPortuguese" << "portoghese";
-        // clang-format on
+        for (const Language language : testing::languages) {
+            const testing::LanguageControls& controls = testing::controlsOf(language);
+            QTest::newRow(qPrintable(controls.englishName)) << controls.panelButton << controls.menuItem;
+        }
     }
 
     void panelButtonAndMenuItemLeaveTheSameScreen()
@@ -143,7 +135,7 @@ private slots:
         QFETCH(QString, menuItem);
         driver->click(button);
         const QStringList fromPanel = screenState(*driver);
-        driver = std::make_unique<WindowDriver>();
+        openWindow();
         driver->clickMenu(menuItem);
         QCOMPARE(screenState(*driver), fromPanel);
     }
@@ -174,14 +166,15 @@ private slots:
 
         QVERIFY(!driver->shown(QStringLiteral("domande")));
         QVERIFY(!driver->shown(QStringLiteral("errori")));
-        QCOMPARE(driver->caption(QStringLiteral("domande")), QStringLiteral("Questions 0"));
-        QCOMPARE(driver->caption(QStringLiteral("errori")), QStringLiteral("Mistakes 0"));
-        QCOMPARE(driver->caption(QStringLiteral("controlla")), QStringLiteral("Check"));
-        QCOMPARE(driver->caption(QStringLiteral("Label4")), QStringLiteral("Additions"));
-        QCOMPARE(driver->caption(QStringLiteral("giorno")), QStringLiteral("Today is ") + addizione::lang::todayText());
-        QVERIFY(showsTimeWithPrefix(driver->caption(timeLabel), QStringLiteral("It is "), before, after));
+        const testing::ExpectedTexts& english = testing::textsOf(Language::English);
+        QCOMPARE(driver->caption(QStringLiteral("domande")), english.questionsZeroText);
+        QCOMPARE(driver->caption(QStringLiteral("errori")), english.errorsZeroText);
+        QCOMPARE(driver->caption(QStringLiteral("controlla")), english.checkText);
+        QCOMPARE(driver->caption(QStringLiteral("Label4")), english.titleText);
+        QCOMPARE(driver->caption(QStringLiteral("giorno")), english.datePrefix + addizione::lang::todayText());
+        QVERIFY(showsTimeWithPrefix(driver->caption(timeLabel), english.timePrefix, before, after));
         QVERIFY(!driver->shown(QStringLiteral("messaggio")));
-        QCOMPARE(driver->caption(QStringLiteral("messaggio")), QStringLiteral("Read here my comments"));
+        QCOMPARE(driver->caption(QStringLiteral("messaggio")), english.commentsText);
         QVERIFY(!driver->shown(QStringLiteral("risultato")));
         // The boxes stay beside the Choice panel, empty, locked or open as they were.
         for (const QString& box : {text1, text2, text3}) {
@@ -223,7 +216,7 @@ private slots:
         QVERIFY(!driver->shown(QStringLiteral("messGiusto")));
         QVERIFY(!driver->shown(QStringLiteral("domande")));
         QCOMPARE(driver->caption(QStringLiteral("domande")), italian::questionsZero);
-        QCOMPARE(driver->caption(QStringLiteral("Label4")), QStringLiteral("Addizioni"));
+        QCOMPARE(driver->caption(QStringLiteral("Label4")), italian::texts.titleText);
         QCOMPARE(driver->text(text3), QString());
         // Counting starts again from one.
         driver->computerProblem(9, 8);
@@ -240,7 +233,7 @@ private slots:
         QVERIFY(driver->enabled(QStringLiteral("Azzera")));
         driver->clickMenu(QString::fromUtf8("francais"));
         QVERIFY(driver->enabled(QStringLiteral("Azzera")));
-        QCOMPARE(driver->caption(QStringLiteral("Azzera")), QString::fromUtf8("Débout"));
+        QCOMPARE(driver->caption(QStringLiteral("Azzera")), testing::textsOf(Language::French).resetText);
         QVERIFY(!driver->enabled(QStringLiteral("pulisci")));
     }
 
@@ -252,7 +245,8 @@ private slots:
         driver->pupilProblem();
         driver->type(QStringLiteral("4"));
         driver->clickMenu(QStringLiteral("English"));
-        QCOMPARE(driver->caption(QStringLiteral("secondoaddendo")), QStringLiteral("Write the Second addendum"));
+        QCOMPARE(driver->caption(QStringLiteral("secondoaddendo")),
+                 testing::textsOf(Language::English).writeSecondText);
         QCOMPARE(driver->caption(QStringLiteral("primoaddendo")), QString());
         for (const QString& box : {text1, text2}) {
             QVERIFY(driver->shown(box));
@@ -268,24 +262,16 @@ private slots:
         driver->click(text1);
         driver->type(QStringLiteral("x"));
         QCOMPARE(driver->text(text1), QString());
-        QCOMPARE(driver->caption(QStringLiteral("primoaddendo")), QStringLiteral("Write the first addendum"));
+        QCOMPARE(driver->caption(QStringLiteral("primoaddendo")), testing::textsOf(Language::English).writeFirstText);
     }
 
     void menuBarSwitchesBetweenAllLanguagesAfterTheFirstChoice()
     {
         driver->click(QStringLiteral("cmdPortuguese"));
         QVERIFY(!driver->shown(QStringLiteral("Frame3")));
-        const struct {
-            const char* item;
-            const char* title;
-        } choices[] = {{"italiano", "Addizioni"},
-                       {"francais", "Additions"},
-                       {"English", "Additions"},
-                       {"Spagnolo", "Adiciòn"},
-                       {"portoghese", "Adição"}};
-        for (const auto& [item, title] : choices) {
-            driver->clickMenu(QString::fromLatin1(item));
-            QCOMPARE(driver->caption(QStringLiteral("Label4")), QString::fromUtf8(title));
+        for (const Language language : testing::languages) {
+            driver->clickMenu(testing::controlsOf(language).menuItem);
+            QCOMPARE(driver->caption(QStringLiteral("Label4")), testing::textsOf(language).titleText);
             QVERIFY(!driver->shown(QStringLiteral("Frame3")));
         }
     }

@@ -5,7 +5,7 @@
 
 #include "ui/table/control_table.h"
 #include "control_names.h"
-#include "window_driver.h"
+#include "window_test.h"
 
 #include <QDir>
 #include <QGroupBox>
@@ -18,12 +18,11 @@
 
 using addizione::testing::nameOf;
 using addizione::testing::WindowDriver;
+using addizione::testing::WindowTest;
 namespace ui = addizione::ui;
 
-class LayoutTest : public QObject {
+class LayoutTest : public WindowTest {
     Q_OBJECT
-
-    std::unique_ptr<WindowDriver> driver;
 
     // The control of the window's client area that a pupil's click at the
     // middle of 'name' would reach: the top-most one there.
@@ -38,9 +37,6 @@ class LayoutTest : public QObject {
     }
 
 private slots:
-    void init() { driver = std::make_unique<WindowDriver>(); }
-    void cleanup() { driver.reset(); }
-
     void everyControlSitsAtItsTwipsInItsContainer()
     {
         for (const ui::ControlRow& row : ui::controlTable()) {

@@ -6,7 +6,7 @@
 // QT_SCALE_FACTOR says otherwise (ctest also runs it at 150 %).
 
 #include "ui/widgets/marker_picture.h"
-#include "window_driver.h"
+#include "window_test.h"
 
 #include <QApplication>
 #include <QImage>
@@ -17,16 +17,12 @@
 #include <set>
 
 using addizione::testing::WindowDriver;
+using addizione::testing::WindowTest;
 
-class MarkerSharpnessTest : public QObject {
+class MarkerSharpnessTest : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<WindowDriver> driver;
-
 private slots:
-    void init() { driver = std::make_unique<WindowDriver>(); }
-    void cleanup() { driver.reset(); }
-
     void markerIsDrawnInWholeDevicePixels()
     {
         driver->chooseLanguage();

@@ -5,8 +5,8 @@
 // most; a click in the next box sends an unusable addend back to be retyped.
 // All in Italian unless a row says otherwise.
 
-#include "italian.h"
-#include "window_driver.h"
+#include "tests/support/italian.h"
+#include "window_test.h"
 
 #include <QTest>
 
@@ -15,6 +15,7 @@
 #include <algorithm>
 
 using addizione::testing::WindowDriver;
+using addizione::testing::WindowTest;
 namespace italian = addizione::testing::italian;
 
 namespace {
@@ -47,15 +48,10 @@ bool markerShown(const WindowDriver& driver, int row) { return driver.shown(QStr
 
 }  // namespace
 
-class PupilAddendsTest : public QObject {
+class PupilAddendsTest : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<WindowDriver> driver;
-
 private slots:
-    void init() { driver = std::make_unique<WindowDriver>(); }
-    void cleanup() { driver.reset(); }
-
     void guidedFlowFromTheFirstAddendToThePraise()
     {
         startPupilMode(*driver);
@@ -466,7 +462,8 @@ private slots:
         driver->clickMenu("English");
 
         QCOMPARE(driver->text("Text1"), QString());
-        QCOMPARE(driver->caption("secondoaddendo"), QStringLiteral("Write the Second addendum"));
+        QCOMPARE(driver->caption("secondoaddendo"),
+                 addizione::testing::textsOf(addizione::testing::Language::English).writeSecondText);
         QCOMPARE(driver->caption("primoaddendo"), QString());
         for (const char* box : {"Text1", "Text2"}) {
             QVERIFY(driver->shown(box));

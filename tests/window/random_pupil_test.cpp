@@ -12,7 +12,7 @@
 
 #include "ui/table/control_table.h"
 #include "control_names.h"
-#include "window_driver.h"
+#include "window_test.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,6 +31,7 @@
 
 using addizione::testing::nameOf;
 using addizione::testing::WindowDriver;
+using addizione::testing::WindowTest;
 
 namespace {
 
@@ -329,15 +330,10 @@ private:
 
 }  // namespace
 
-class RandomPupilTest : public QObject {
+class RandomPupilTest : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<WindowDriver> driver;
-
 private slots:
-    void init() { driver = std::make_unique<WindowDriver>(); }
-    void cleanup() { driver.reset(); }
-
     void keepsEveryRuleWhateverThePupilPresses_data()
     {
         QTest::addColumn<unsigned>("seed");

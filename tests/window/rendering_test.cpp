@@ -8,7 +8,8 @@
 #include "ui/table/control_table.h"
 #include "control_names.h"
 #include "pixels.h"
-#include "window_driver.h"
+#include "problem_states.h"
+#include "window_test.h"
 
 #include <QApplication>
 #include <QImage>
@@ -22,6 +23,7 @@ using addizione::testing::nameOf;
 using addizione::testing::Pixels;
 using addizione::testing::visiblePixels;
 using addizione::testing::WindowDriver;
+using addizione::testing::WindowTest;
 using namespace addizione::testing::controls;
 namespace ui = addizione::ui;
 
@@ -45,23 +47,18 @@ bool hasCaption(ui::Kind kind)
 
 }  // namespace
 
-class RenderingTest : public QObject {
+class RenderingTest : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<WindowDriver> driver;
-
 private slots:
-    void init() { driver = std::make_unique<WindowDriver>(); }
-    void cleanup() { driver.reset(); }
-
     void controlsShowTheirOwnColours_data()
     {
         using Steps = std::function<void(WindowDriver&)>;
         QTest::addColumn<Steps>("steps");
         QTest::newRow("start") << Steps([](WindowDriver&) {});
-        for (const char* language : {"cmdItaliano", "CmdFrançais", "CmdEnglish", "CmdEspañol", "cmdPortuguese"}) {
-            QTest::addRow("%s, computer's problem", language) << Steps([language](WindowDriver& d) {
-                d.chooseLanguage(QString::fromUtf8(language));
+        for (const QString& language : addizione::testing::panelButtons()) {
+            QTest::addRow("%s, computer's problem", qPrintable(language)) << Steps([language](WindowDriver& d) {
+                d.chooseLanguage(language);
                 d.click(QStringLiteral("computer"));
                 d.click(QStringLiteral("Option2"));
             });

@@ -2,6 +2,8 @@
 
 #include "problem_states.h"
 
+#include "tests/support/expected_texts.h"
+
 #include "control_names.h"
 
 #include <QTest>
@@ -33,9 +35,12 @@ void wrongSum(WindowDriver& driver)
 
 const QStringList& panelButtons()
 {
-    static const QStringList buttons = {QStringLiteral("cmdItaliano"), QStringLiteral("CmdFrançais"),
-                                        QStringLiteral("CmdEnglish"), QStringLiteral("CmdEspañol"),
-                                        QStringLiteral("cmdPortuguese")};
+    static const QStringList buttons = [] {
+        QStringList names;
+        for (const Language language : languages)
+            names << controlsOf(language).panelButton;
+        return names;
+    }();
     return buttons;
 }
 

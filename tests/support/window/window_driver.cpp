@@ -2,6 +2,7 @@
 
 #include "window_driver.h"
 
+#include "tests/support/sum_keys.h"
 #include "ui/table/control_table.h"
 
 #include <QAction>
@@ -146,17 +147,7 @@ void WindowDriver::pupilProblem(const QString& first, const QString& second)
 
 QString WindowDriver::keysForSum() const
 {
-    const QString first = text(QStringLiteral("Text1"));
-    const QString second = text(QStringLiteral("Text2"));
-    const qlonglong sum = first.toLongLong() + second.toLongLong();
-    const QString digits = QString::number(sum);
-    const bool twoLeftmost = QString::number(sum - 1).size() > std::max(first.size(), second.size());
-    QString keys;
-    for (qsizetype i = digits.size() - 1; i >= (twoLeftmost ? 2 : 0); --i)
-        keys += digits[i];
-    if (twoLeftmost)
-        keys += digits.left(2);
-    return keys;
+    return testing::keysForSum(text(QStringLiteral("Text1")), text(QStringLiteral("Text2")));
 }
 
 void WindowDriver::pasteThroughMenu(QLineEdit* box, const QString& text)

@@ -91,10 +91,8 @@ public:
     // result box opened by a click, which leaves the result box empty and
     // focused.
     void pupilProblem(const QString& first = {}, const QString& second = {});
-    // The keys that write the sum of the two addend boxes by the column rule:
-    // units first, each digit going in front of those typed; when the sum less
-    // one is longer than the longer addend, its leftmost two digits come last,
-    // in their usual order.
+    // The keys that write the sum of the two addend boxes by the column rule
+    // (tests/support/sum_keys.h).
     QString keysForSum() const;
     // Pastes through the box's own context menu, as a pupil with a mouse does.
     static void pasteThroughMenu(QLineEdit* box, const QString& text);
