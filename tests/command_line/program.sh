@@ -12,8 +12,6 @@ set -euo pipefail
 # For session_wait; the session itself is run_in_session.sh's.
 source "$(dirname "${BASH_SOURCE[0]}")/../session/session.sh"
 program=$1
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 "$program" --help >"$SESSION_DIR/help.txt" || fail "--help ends with status $?"
 for option in --read-aloud --digit-pad --no-digit-pad; do
@@ -71,5 +69,4 @@ cp "$program" "$SESSION_DIR/alone/bin/addizione"
 run_for_a_while "cannot read aloud" "$SESSION_DIR/alone/bin/addizione" --read-aloud
 said_once "--read-aloud without the speech plugin" "the speech plugin did not load"
 
-[ "$failures" -eq 0 ] && echo "command line: all checks passed"
-exit "$failures"
+test_end "command line"

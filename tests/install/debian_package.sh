@@ -7,6 +7,7 @@
 # what reading aloud speaks through and Qt's Wayland platform.
 # Usage: debian_package.sh BUILD_DIR APP_ID VERSION
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 build=$1
 id=$2
 version=$3
@@ -18,8 +19,6 @@ shopt -s nullglob
 debs=("$out"/addizione_*.deb)
 [ ${#debs[@]} -eq 1 ] || { echo "FAIL: expected one addizione_*.deb, found ${#debs[@]}"; exit 1; }
 deb=${debs[0]}
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 contents=$(dpkg-deb --contents "$deb" | awk '{print $6}')
 grep -qE '^\./usr/lib/.*addizione/libaddizione_speech\.so$' <<<"$contents" || fail "the package lacks the speech plugin"
@@ -44,5 +43,4 @@ done
 [ "$(dpkg-deb --field "$deb" Version)" = "$version" ] ||
   fail "the package's version is $(dpkg-deb --field "$deb" Version), not the project's $version"
 
-[ "$failures" -eq 0 ] && echo "$(basename "$deb"): all checks passed"
-exit "$failures"
+test_end "$(basename "$deb")"

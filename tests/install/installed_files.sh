@@ -10,6 +10,7 @@
 # Usage: installed_files.sh BUILD_DIR APP_ID VERSION
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../session/session.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../session/services.sh"
 build=$1
 id=$2
 version=$3
@@ -24,8 +25,6 @@ cmake --install "$build" --prefix "$stage" >/dev/null
 desktop=$stage/share/applications/$id.desktop
 metainfo=$stage/share/metainfo/$id.metainfo.xml
 icon=$stage/share/icons/hicolor/scalable/apps/$id.svg
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 copyright=$stage/share/doc/addizione/copyright
 for file in "$stage/bin/addizione" "$desktop" "$metainfo" "$icon" "$copyright" "$stage/share/doc/addizione/LICENSE"; do
@@ -98,5 +97,4 @@ for attribute in violence-cartoon violence-fantasy violence-realistic violence-b
     fail "the content rating does not state $attribute as none"
 done
 
-[ "$failures" -eq 0 ] && echo "installed files: all checks passed"
-exit "$failures"
+test_end "installed files"

@@ -9,6 +9,8 @@
 # Usage: with_orca.sh PROGRAM [ARGUMENTS...]
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../session/session.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../session/x.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../session/services.sh"
 
 session_begin
 session_xvfb

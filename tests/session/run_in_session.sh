@@ -22,7 +22,11 @@
 #   long over each text as espeak-ng's voice takes to say it; --speech-later
 #   leaves it to the program to start (session_speech_dispatcher_start).
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
+here=$(dirname "${BASH_SOURCE[0]}")
+source "$here/session.sh"
+source "$here/x.sh"
+source "$here/wayland.sh"
+source "$here/services.sh"
 
 screen=1280x800
 monitors=

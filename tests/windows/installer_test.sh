@@ -37,8 +37,6 @@ case "$mode" in
 esac
 key="$root\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Addizione"
 
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 wine_desktop_prefix_state >"$SESSION_DIR/before"
 
@@ -78,11 +76,11 @@ for file in "$installer" "$folder/Uninstall.exe"; do
   strings -el "$file" | grep -m1 -A1 -x LegalCopyright | tail -n1 | grep -q '^Copyright ' ||
     fail "$(basename "$file"): the version information gives no copyright line"
 done
-[ "$failures" -eq 0 ] || exit "$failures"
+[ "$test_failures" -eq 0 ] || test_end "$(basename "$installer") ($mode)"
 
 echo "starting the program from its Start-menu entry"
 wine start /unix "$menu/$start_entry.lnk"
-if wine_desktop_wait Italiano 90 && wine_desktop_wait Portuguese 5; then
+if wine_desktop_wait "$(fact_caption cmdItaliano)" 90 && wine_desktop_wait "$(fact_caption cmdPortuguese)" 5; then
   wine_desktop_shot "windows-$mode-language-panel"
   if [ "$mode" = current-user ]; then
     wine_desktop_pupil_problem 1 || fail "the pupil's problem"
@@ -91,7 +89,7 @@ if wine_desktop_wait Italiano 90 && wine_desktop_wait Portuguese 5; then
     wine_desktop_computer_problem 1 || fail "the computer's problem"
     wine_desktop_shot "windows-$mode-computer-problem"
   fi
-  wine_desktop_click ESCI || fail "no ESCI to click"
+  wine_desktop_click "$(fact_caption esci)" || fail "no ESCI to click"
 else
   fail "the language panel did not show"
 fi
@@ -112,5 +110,4 @@ wine reg query "$key" >/dev/null 2>&1 && fail "the uninstaller left $key"
 wine_desktop_prefix_state | diff "$SESSION_DIR/before" - ||
   fail "the prefix's files or its programs' registry keys differ after the uninstall"
 
-[ "$failures" -eq 0 ] && echo "$(basename "$installer") ($mode): all checks passed"
-exit "$failures"
+test_end "$(basename "$installer") ($mode)"

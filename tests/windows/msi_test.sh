@@ -19,8 +19,6 @@ msi=$build/$package.msi
 [ -f "$msi" ] || { echo "FAIL: no $msi (scripts/windows makes it: cmake --build BUILD --target msi)"; exit 1; }
 
 wine_desktop_begin
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 echo "making the older version's package"
 older=$SESSION_DIR/older.msi
@@ -82,10 +80,10 @@ done
 
 echo "starting the program from its Start-menu entry"
 wine start /unix "$menu/$start_entry.lnk"
-if wine_desktop_wait Italiano 90 && wine_desktop_wait Portuguese 5; then
+if wine_desktop_wait "$(fact_caption cmdItaliano)" 90 && wine_desktop_wait "$(fact_caption cmdPortuguese)" 5; then
   wine_desktop_computer_problem 1 Italiano || fail "the computer's problem in Italian"
   wine_desktop_shot windows-msi-computer-problem
-  wine_desktop_click ESCI || fail "no ESCI to click"
+  wine_desktop_click "$(fact_caption esci)" || fail "no ESCI to click"
   wine_desktop_ended || fail "ESCI did not end the program within 10 s"
 else
   fail "the language panel did not show"
@@ -100,5 +98,4 @@ echo "uninstalling"
 msiexec 0 "the uninstall" /x "$msi"
 wine_desktop_prefix_state | diff "$SESSION_DIR/before" - || fail "the uninstall did not leave the prefix as it was"
 
-[ "$failures" -eq 0 ] && echo "$(basename "$msi"): all checks passed"
-exit "$failures"
+test_end "$(basename "$msi")"

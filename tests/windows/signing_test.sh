@@ -11,8 +11,6 @@ build=$1 package=$2 version=$3
 shift 3
 source "$(dirname "$0")/wine_desktop.sh"
 wine_desktop_begin
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 signed=$SESSION_DIR/signed
 mkdir "$signed"
@@ -50,5 +48,4 @@ for file in "$signed/zip/$package/addizione.exe" "$signed/$package-setup.exe" "$
   fi
 done
 
-[ "$failures" -eq 0 ] && echo "signing: all checks passed"
-exit "$failures"
+test_end "signing"

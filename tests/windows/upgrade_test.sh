@@ -18,8 +18,6 @@ installer=$build/$package-setup.exe
 [ -f "$installer" ] || { echo "FAIL: no $installer (scripts/windows makes it with cpack)"; exit 1; }
 
 wine_desktop_begin
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 echo "making the older version's installer"
 mkdir "$SESSION_DIR/dropped"
@@ -122,5 +120,4 @@ mkdir -p "$drive/School/Apps"
 upgrade "for all users, in C:\\School\\Apps" HKLM "$drive/School/Apps/Addizione" \
   '/AllUsers /D=C:\School\Apps\Addizione' /AllUsers
 
-[ "$failures" -eq 0 ] && echo "$(basename "$installer") over other versions: all checks passed"
-exit "$failures"
+test_end "$(basename "$installer") over other versions"

@@ -29,6 +29,7 @@
 #                                   in English or Italiano
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/../session/session.sh"
+source "$here/../session/x.sh"
 
 # A test that stops at a command that failed outside its own checks names it
 # (Wine's own messages seldom say which of its commands they come from); a
@@ -82,13 +83,15 @@ wine_desktop_type() {
 }
 
 # The part of the screen inside a number box's 3-pixel border, for screen.py
-# ("WxH+X+Y"), from the box's place on the window's client at 100 %: LEFT TOP
-# WIDTH HEIGHT. The window stands at the screen's top-left corner, its client
-# 44 pixels down at 100 %, below Wine's title bar and the menu bar, and all of
-# it grows with the display's scale (Wine's title bar to within a pixel): the
-# part's edges are scaled and rounded inwards.
+# ("WxH+X+Y"), from the box's place on the window's client at 100 % (the
+# build's facts). The window stands at the screen's top-left corner, its
+# client 44 pixels down at 100 %, below Wine's title bar and the menu bar, and
+# all of it grows with the display's scale (Wine's title bar to within a
+# pixel): the part's edges are scaled and rounded inwards.
 wine_desktop_inside_box() {
-  local scale=$ADDIZIONE_DISPLAY_SCALE client_top=44 border=3
+  local scale=$ADDIZIONE_DISPLAY_SCALE client_top=44 border=3 place
+  place=$(fact_place "$1") || return 1
+  set -- $place  # LEFT TOP WIDTH HEIGHT
   local left=$(($1 + border)) top=$(($2 + client_top + border))
   local right=$(($1 + $3 - border)) bottom=$(($2 + client_top + $4 - border))
   left=$(((left * scale + 99) / 100)) top=$(((top * scale + 99) / 100))
@@ -96,12 +99,11 @@ wine_desktop_inside_box() {
   echo "$((right - left))x$((bottom - top))+$left+$top"
 }
 
-# The numbers in the two addend boxes, read inside each box alone: on the
-# client Text1 stands at 168,80 (129x41 pixels at 100 %) and Text2 at 168,136
-# (129x45).
+# The numbers in the two addend boxes, read inside each box alone.
 wine_desktop_numbers() {
-  python3 "$here/screen.py" digits "$(wine_desktop_inside_box 168 80 129 41)" \
-    "$(wine_desktop_inside_box 168 136 129 45)"
+  local first second
+  first=$(wine_desktop_inside_box Text1) && second=$(wine_desktop_inside_box Text2) || return 1
+  python3 "$here/screen.py" digits "$first" "$second"
 }
 
 # Whether the program's window covers the screen, frame and all, in the
@@ -129,22 +131,17 @@ wine_desktop_covers_screen() {
   return 1
 }
 
+# The files of the program's folder as the build lists them (the build's
+# facts), and the folders that hold them.
 wine_desktop_program_files() {
-  printf '%s\n' COPYING.LESSER.txt COPYING.txt NOTICE.txt Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll addizione.exe \
-    libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll platforms platforms/qwindows.dll translations \
-    translations/qtbase_en.qm translations/qtbase_es.qm translations/qtbase_fr.qm translations/qtbase_it.qm \
-    translations/qtbase_pt_BR.qm | sort
+  local list
+  list=$(fact_file package_files.txt) || return 1
+  { cat "$list"; grep / "$list" | sed 's|/[^/]*$||'; } | sort -u
 }
 
 # The program's processes in this desktop's prefix (another test's, beside,
 # are not this one's).
-wine_desktop_program_pids() {
-  local pid
-  for pid in $(pgrep -f 'addizione\.exe'); do
-    { tr '\0' '\n' <"/proc/$pid/environ"; } 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" && echo "$pid"
-  done
-  return 0
-}
+wine_desktop_program_pids() { pids_with_environment "WINEPREFIX=$WINEPREFIX" 'addizione\.exe'; }
 
 wine_desktop_program_running() { [ -n "$(wine_desktop_program_pids)" ]; }
 
@@ -197,51 +194,57 @@ wine_desktop_shot() {
   echo "the screen: $folder/$1.png"
 }
 
-# The keys of the sum of FIRST and SECOND, written from the units column
-# leftwards: each digit in front of those typed, but where the sum, less one,
-# has more digits than the longer addend, its leftmost two in their usual order.
-wine_desktop_sum_keys() {
-  local first=$1 second=$2
-  local sum=$((first + second))
-  local longer=$((${#first} > ${#second} ? ${#first} : ${#second}))
-  local lead=0 keys="" i
-  local less=$((sum - 1))
-  [ ${#less} -gt "$longer" ] && lead=2
-  for ((i = ${#sum} - 1; i >= lead; i--)); do keys+=${sum:i:1}; done
-  [ "$lead" -eq 2 ] && keys+=${sum:0:2}
-  echo "$keys"
+# Words of a text of a language (the build's facts), as OCR reads them: its
+# blanks simplified, from word FIRST to word LAST (all of them unless given;
+# to the last where only FIRST is).
+wine_desktop_words() {
+  local text words
+  text=$(fact_text "$1" "$2") || return 1
+  read -ra words <<<"$text"
+  local first=${3:-1}
+  local last=${4:-${#words[@]}}
+  echo "${words[*]:first-1:last-first+1}"
 }
 
 # English from the language panel; the pupil's own numbers, 12 and 5, each
-# box left with Tab; the sum 17 typed 7, 1; Check; the praise with the sum and
-# QUESTIONS questions counted (1 where it is the first problem).
+# box left with Tab; their sum typed by the column rule; Check; the praise
+# with the sum and QUESTIONS questions counted (1 where it is the first
+# problem).
 wine_desktop_pupil_problem() {
   local questions=$1
-  wine_desktop_click English || return 1
+  wine_desktop_click "$(fact_caption CmdEnglish)" || return 1
   # OCR reads the option's "I" as a bar: its second word is enough.
-  wine_desktop_click choose 20 || return 1
+  wine_desktop_click "$(wine_desktop_words en iChooseText 2)" 20 || return 1
   sleep 0.5
   wine_desktop_type 12
   xdotool key Tab
   wine_desktop_type 5
   xdotool key Tab
-  wine_desktop_type "$(wine_desktop_sum_keys 12 5)"
-  wine_desktop_click Check || return 1
-  wine_desktop_wait "The operation was right: 12+5=17" 20 || return 1
-  wine_desktop_wait "Questions $questions" 10
+  wine_desktop_type "$(fact_sum_keys 12 5)"
+  wine_desktop_click "$(wine_desktop_words en checkText)" || return 1
+  wine_desktop_wait "$(wine_desktop_words en rightText) 12+5=17" 20 || return 1
+  wine_desktop_wait "$(wine_desktop_words en questionsWord) $questions" 10
 }
 
 # The captions a problem in the computer's mode is worked by, in English or
-# Italian (OCR reads the words of a caption it can tell apart): the language's
-# button, the option, the range, the hint to write the result, Check, the
-# praise, the count of questions and Clean.
+# Italian (of a caption, the words OCR tells apart): the language's button,
+# the option, the range, the hint to write the result, Check, the praise, the
+# count of questions and Clean.
 wine_desktop_captions() {
+  local code button option praise
   case "$1" in
-    English) captions=(English chooses "Within 10" "Write the result" Check "The operation was right:" Questions
-                       "Clean up") ;;
-    Italiano) captions=(Italiano Sceglie "Entro 10" "Scrivi il risultato" Controlla "era giusta:" Domande Pulisci) ;;
+    English) code=en button=CmdEnglish option=3 praise=1 ;;
+    Italiano) code=it button=cmdItaliano option=1 praise=2 ;;
     *) echo "wine_desktop_captions: no captions for $1" >&2; return 1 ;;
   esac
+  captions=("$(fact_caption $button)") || return 1
+  local part words
+  for part in "pcChoosesText $option $option" within10Text writeResultText checkText \
+              "rightText $praise" questionsWord cleanText; do
+    # shellcheck disable=SC2086 # a name and its words
+    words=$(wine_desktop_words $code $part) || return 1
+    captions+=("$words")
+  done
 }
 
 # LANGUAGE (English where none is given) where no language is chosen yet,
@@ -270,7 +273,7 @@ wine_desktop_computer_problem() {
   fi
   local first=${numbers[0]} second=${numbers[1]}
   echo "the computer's numbers: $first and $second"
-  wine_desktop_type "$(wine_desktop_sum_keys "$first" "$second")"
+  wine_desktop_type "$(fact_sum_keys "$first" "$second")"
   wine_desktop_click "$check" || return 1
   wine_desktop_wait "$right $first+$second=$((first + second))" 20 || return 1
   wine_desktop_wait "$count $questions" 10

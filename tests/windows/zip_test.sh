@@ -18,8 +18,6 @@ wine_desktop_begin 150 1920x1080
 stick=$SESSION_DIR/stick
 mkdir "$stick"
 unzip -q "$zip" -d "$stick"
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 unpacked=$(cd "$stick" && find . -mindepth 1 | sed 's|^\./||' | sort)
 expected=$(wine_desktop_program_files | sed "s|^|$package/|")
@@ -28,12 +26,12 @@ expected=$(wine_desktop_program_files | sed "s|^|$package/|")
 
 (cd "$stick/$package" && wine addizione.exe >"$SESSION_DIR/program.log" 2>&1 &)
 SESSION_LOGS+=("$SESSION_DIR/program.log")
-if wine_desktop_wait Italiano 90 && wine_desktop_wait Portuguese 5; then
+if wine_desktop_wait "$(fact_caption cmdItaliano)" 90 && wine_desktop_wait "$(fact_caption cmdPortuguese)" 5; then
   wine_desktop_shot windows-zip-language-panel
   wine_desktop_covers_screen || fail "the window does not cover the screen"
   wine_desktop_computer_problem 1 || fail "the computer's problem"
   wine_desktop_shot windows-zip-computer-problem
-  wine_desktop_click ESCI || fail "no ESCI to click"
+  wine_desktop_click "$(fact_caption esci)" || fail "no ESCI to click"
   wine_desktop_ended || fail "ESCI did not end the program within 10 s"
   wineserver --kill
 else
@@ -41,5 +39,4 @@ else
   session_print_logs
 fi
 
-[ "$failures" -eq 0 ] && echo "$(basename "$zip"): all checks passed"
-exit "$failures"
+test_end "$(basename "$zip")"
