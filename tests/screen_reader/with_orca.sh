@@ -25,14 +25,7 @@ session_accessibility_bus
 home="$SESSION_DIR/orca-home"
 log="$SESSION_DIR/orca.log"
 mkdir -p "$home/data/orca"
-cat >"$home/data/orca/orca-customizations.py" <<'PYTHON'
-import orca.debug
-orca.debug.debugLevel = orca.debug.LEVEL_INFO
-# Each line reaches the file as Orca writes it, not when Python's buffer
-# fills: the test hears Orca at once, not seconds later.
-if orca.debug.debugFile:
-    orca.debug.debugFile.reconfigure(line_buffering=True)
-PYTHON
+cp "$(dirname "${BASH_SOURCE[0]}")/orca_customizations.py" "$home/data/orca/orca-customizations.py"
 session_spawn orca env LC_ALL=C.UTF-8 LANGUAGE= HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
   orca --replace --disable speech --debug-file="$log"
 # Orca has registered its listeners before it starts the registry's loop:
