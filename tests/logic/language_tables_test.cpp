@@ -46,7 +46,7 @@ private slots:
     {
         QTest::addColumn<testing::Language>("language");
         for (const testing::Language language : testing::languages)
-            QTest::newRow(qPrintable(testing::controlsOf(language).englishName)) << language;
+            QTest::newRow(qUtf8Printable(testing::controlsOf(language).englishName)) << language;
     }
 
     void everyLanguageHasItsTexts()

@@ -66,7 +66,7 @@ private slots:
     {
         QTest::addColumn<QString>("panelButton");
         for (const QString& button : addizione::testing::panelButtons())
-            QTest::newRow(qPrintable(button)) << button;
+            QTest::newRow(qUtf8Printable(button)) << button;
     }
 
     void everyCaptionFitsItsBox()

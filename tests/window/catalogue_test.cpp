@@ -42,7 +42,7 @@ private slots:
         QTest::addColumn<Language>("language");
         QTest::addColumn<bool>("timeAtOnce");
         for (const Language language : testing::languages)
-            QTest::newRow(qPrintable(testing::controlsOf(language).englishName))
+            QTest::newRow(qUtf8Printable(testing::controlsOf(language).englishName))
                 << language << (language != Language::Spanish);
     }
 

@@ -169,7 +169,7 @@ private slots:
             const char* mode = pupil ? "pupil's addends" : "computer's numbers";
             for (const Language language : {Language::Italian, Language::Portuguese}) {
                 const testing::LanguageControls& controls = testing::controlsOf(language);
-                QTest::addRow("%s, %s", qPrintable(controls.name), mode)
+                QTest::addRow("%s, %s", qUtf8Printable(controls.name), mode)
                     << controls.panelButton << pupil << testing::textsOf(language).rightText;
             }
         }

@@ -125,7 +125,7 @@ private slots:
         QTest::addColumn<QString>("menuItem");
         for (const Language language : testing::languages) {
             const testing::LanguageControls& controls = testing::controlsOf(language);
-            QTest::newRow(qPrintable(controls.englishName)) << controls.panelButton << controls.menuItem;
+            QTest::newRow(qUtf8Printable(controls.englishName)) << controls.panelButton << controls.menuItem;
         }
     }
 

@@ -338,7 +338,7 @@ private slots:
     {
         QTest::addColumn<unsigned>("seed");
         for (unsigned seed : seedsToRun())
-            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+            QTest::newRow(qUtf8Printable(QStringLiteral("seed %1").arg(seed))) << seed;
     }
 
     void keepsEveryRuleWhateverThePupilPresses()

@@ -57,7 +57,7 @@ private slots:
         QTest::addColumn<Steps>("steps");
         QTest::newRow("start") << Steps([](WindowDriver&) {});
         for (const QString& language : addizione::testing::panelButtons()) {
-            QTest::addRow("%s, computer's problem", qPrintable(language)) << Steps([language](WindowDriver& d) {
+            QTest::addRow("%s, computer's problem", qUtf8Printable(language)) << Steps([language](WindowDriver& d) {
                 d.chooseLanguage(language);
                 d.click(QStringLiteral("computer"));
                 d.click(QStringLiteral("Option2"));

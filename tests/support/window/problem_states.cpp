@@ -81,7 +81,7 @@ void addEveryStateInEveryLanguage()
     QTest::newRow("start") << ProblemSteps([](WindowDriver&) {});
     for (const QString& language : panelButtons()) {
         for (const ProblemState& state : problemStates(language))
-            QTest::addRow("%s, %s", qPrintable(language), qPrintable(state.name)) << state.steps;
+            QTest::addRow("%s, %s", qUtf8Printable(language), qUtf8Printable(state.name)) << state.steps;
     }
 }
 
