@@ -37,16 +37,17 @@ test_end() {
 }
 
 pids_with_environment() {
-  local mark=$1 pattern=${2:-} environ pid
-  for environ in /proc/[0-9]*/environ; do
-    pid=${environ#/proc/}
-    pid=${pid%/environ}
+  local mark=$1 pattern=${2:-} pid candidates
+  # By the command line first, where one is given: a look into the
+  # environment of every process of a loaded machine takes seconds.
+  if [ -n "$pattern" ]; then
+    candidates=$(pgrep -f -- "$pattern" || true)
+  else
+    candidates=$(cd /proc && printf '%s\n' [0-9]*)
+  fi
+  for pid in $candidates; do
     [ "$pid" = "$$" ] || [ "$pid" = "${BASHPID:-$$}" ] && continue
-    { tr '\0' '\n' <"$environ"; } 2>/dev/null | grep -qxF "$mark" || continue
-    if [ -n "$pattern" ]; then
-      { tr '\0' ' ' <"/proc/$pid/cmdline"; } 2>/dev/null | grep -qE "$pattern" || continue
-    fi
-    echo "$pid"
+    grep -qzxF -- "$mark" "/proc/$pid/environ" 2>/dev/null && echo "$pid"
   done
   return 0
 }
