@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's menus: a language changed from the menu bar, and a number copied
+// and pasted through the boxes' own right-click menu, in the pupil's
+// language: a paste after a digit key stands, as a change the pupil's last
+// key judges.
+import assert from "node:assert/strict";
+import { after, before, test } from "node:test";
+
+import { firstBox, keep, launch, open, secondBox, serve } from "./page.mjs";
+
+let server, browser;
+before(async () => {
+  server = await serve();
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+test("a language chosen from the menu bar relabels the window", async () => {
+  const window = await open(browser, server.url);
+  await window.click("Italiano", 60);
+  await window.wait("Scelgo io");
+  // The language panel is gone: the menu bar's item is the only "English".
+  await window.click("English");
+  await window.wait("I choose");
+  await window.wait("Questions 0");
+  assert.deepEqual(window.errors(), []);
+  await window.close();
+});
+
+test("a number copied from one box through its menu is pasted into the next through the menu", async () => {
+  const window = await open(browser, server.url);
+  await window.click("Italiano", 60);
+  await window.click("Scelgo");
+  await window.wait("Scrivi il primo addendo");
+  await window.type(["3", "4"]);
+  const [x, y] = [232, 120];
+  await window.page.mouse.click(x, y, { button: "right" });
+  await window.click("Seleziona tutto");
+  await window.page.mouse.click(x, y, { button: "right" });
+  await window.click("Copia");
+  await window.type(["Tab"]);
+  await window.wait("Scrivi il secondo addendo");
+  await window.page.mouse.click(x, y + 56, { button: "right" });
+  await window.click("Incolla");
+  await keep(window, "web-box-menu-paste");
+  assert.deepEqual(await window.digits(firstBox, secondBox), ["34", "34"]);
+  assert.deepEqual(window.errors(), []);
+  await window.close();
+});
