@@ -19,9 +19,9 @@ after(async () => {
 });
 
 // The pad's keys in the 1024x768 page, three columns right of the layout,
-// 62 pixels square: the middle of each.
-export const padKey = (() => {
-  const left = 0, top = 0, pitch = 0;
+// 62 pixels square and 71 apart: the middle of each.
+const padKey = (() => {
+  const left = 832, top = 135, pitch = 71;
   const key = {};
   for (let digit = 1; digit <= 9; digit++)
     key[digit] = [left + ((digit - 1) % 3) * pitch, top + Math.floor((digit - 1) / 3) * pitch];

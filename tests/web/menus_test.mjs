@@ -24,8 +24,9 @@ test("a language chosen from the menu bar relabels the window", async () => {
   await window.wait("Scelgo io");
   // The language panel is gone: the menu bar's item is the only "English".
   await window.click("English");
-  await window.wait("I choose");
-  await window.wait("Questions 0");
+  // OCR reads the option's "I" as a bar: its second word is enough.
+  await window.wait("choose");
+  await window.wait("Today is");
   assert.deepEqual(window.errors(), []);
   await window.close();
 });
@@ -36,15 +37,19 @@ test("a number copied from one box through its menu is pasted into the next thro
   await window.click("Scelgo");
   await window.wait("Scrivi il primo addendo");
   await window.type(["3", "4"]);
-  const [x, y] = [232, 120];
+  const [x, y] = [232, 125];
   await window.page.mouse.click(x, y, { button: "right" });
   await window.click("Seleziona tutto");
+  // Copy and Paste by their underlined letters, the keys a menu takes: OCR
+  // reads no caption with a line under a letter surely.
   await window.page.mouse.click(x, y, { button: "right" });
-  await window.click("Copia");
+  await window.wait("Seleziona tutto");
+  await window.type(["c"]);
   await window.type(["Tab"]);
   await window.wait("Scrivi il secondo addendo");
-  await window.page.mouse.click(x, y + 56, { button: "right" });
-  await window.click("Incolla");
+  await window.page.mouse.click(x, y + 57, { button: "right" });
+  await window.wait("Seleziona tutto");
+  await window.type(["i"]);
   await keep(window, "web-box-menu-paste");
   assert.deepEqual(await window.digits(firstBox, secondBox), ["34", "34"]);
   assert.deepEqual(window.errors(), []);

@@ -28,8 +28,8 @@ export const viewport = { width: 1024, height: 768 };
 
 // The addend boxes' insides in the page, as "WxH+X+Y": the window stands at
 // the page's top-left corner without a frame, its client below the menu bar.
-export const firstBox = "123x35+171+102";
-export const secondBox = "123x39+171+158";
+export const firstBox = "123x35+171+107";
+export const secondBox = "123x39+171+163";
 
 const types = {
   ".html": "text/html; charset=utf-8",

@@ -19,7 +19,8 @@ after(async () => {
 
 test("the computer's problem within 10, worked by the column rule, is praised and counted", async () => {
   const window = await open(browser, server.url);
-  assert.equal((await window.page.title()).trim(), "Progetto Talvo 'Brivenza'  ADDIZIONE");
+  // The window's title, as a browser shows a page's: its blanks run together.
+  assert.equal(await window.page.title(), "Progetto Talvo 'Brivenza' ADDIZIONE");
   await window.click("Italiano", 60);
   await window.click("Sceglie");
   await window.click("Entro 10");
