@@ -42,13 +42,16 @@ test("a number copied from one box through its menu is pasted into the next thro
   await window.click("Seleziona tutto");
   // Copy and Paste by their underlined letters, the keys a menu takes: OCR
   // reads no caption with a line under a letter surely.
+  // The menu is open once an item it enables shows (OCR reads no greyed
+  // caption surely): Cut, with the number selected.
   await window.page.mouse.click(x, y, { button: "right" });
-  await window.wait("Seleziona tutto");
+  await window.wait("Ctrl+X");
   await window.type(["c"]);
   await window.type(["Tab"]);
   await window.wait("Scrivi il secondo addendo");
   await window.page.mouse.click(x, y + 57, { button: "right" });
-  await window.wait("Seleziona tutto");
+  // Paste, with the number copied.
+  await window.wait("Ctrl+V");
   await window.type(["i"]);
   await keep(window, "web-box-menu-paste");
   assert.deepEqual(await window.digits(firstBox, secondBox), ["34", "34"]);
