@@ -123,7 +123,7 @@ test("a language changed from the menu bar is said in its own voice, and a langu
   const before = (await heard(window)).length;
   // OCR reads the menu bar's "Français" without its cedilla.
   await window.click("Fran");
-  await window.wait("Contrôle");
+  await window.wait("Aujourdoui");
   await new Promise((resolve) => setTimeout(resolve, 1500));
   const french = (await heard(window)).slice(before).filter((entry) => entry.text !== undefined);
   assert.deepEqual(french, []);
