@@ -45,7 +45,7 @@ test("a number copied from one box through its menu is pasted into the next thro
   // The menu is open once an item it enables shows (OCR reads no greyed
   // caption surely): Cut, with the number selected.
   await window.page.mouse.click(x, y, { button: "right" });
-  await window.wait("Ctrl+X");
+  await window.wait("Taglia");
   await window.type(["c"]);
   await window.type(["Tab"]);
   await window.wait("Scrivi il secondo addendo");
