@@ -33,12 +33,15 @@ function marks() {
       });
     };
   }
-  for (const name of ["drawArrays", "drawElements"]) {
-    const original = WebGL2RenderingContext.prototype[name];
-    WebGL2RenderingContext.prototype[name] = function (...args) {
-      mark("first frame");
-      return original.apply(this, args);
-    };
+  // Qt asks for a WebGL context of the version its format names.
+  for (const context of [WebGLRenderingContext, WebGL2RenderingContext]) {
+    for (const name of ["drawArrays", "drawElements"]) {
+      const original = context.prototype[name];
+      context.prototype[name] = function (...args) {
+        mark("first frame");
+        return original.apply(this, args);
+      };
+    }
   }
 }
 
