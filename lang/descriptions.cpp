@@ -50,7 +50,8 @@ QString fromView(std::u16string_view text) { return QString::fromUtf16(text.data
 QString describedIn(QLocale::Language language, const QString& description)
 {
     const std::size_t english = *placeOf(QLocale::English);
-    const auto row = std::ranges::find_if(words, [&](const Words& w) { return fromView(w[english]) == description; });
+    const auto row =
+        std::find_if(words.begin(), words.end(), [&](const Words& w) { return fromView(w[english]) == description; });
     return row == words.end() ? description : fromView((*row)[placeOf(language).value_or(english)]);
 }
 

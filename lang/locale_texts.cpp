@@ -74,11 +74,12 @@ QString clockTimeFormat(const QString& longFormat)
     std::vector<Piece> pieces = piecesOf(longFormat);
     // A 12-hour clock needs its day period, which Qt writes as its AM/PM
     // marker in the locale's words (zh_TW: "Bh:mm:ss" reads "下午3:42:11").
-    const bool twelveHours = std::ranges::any_of(pieces, [](const Piece& piece) { return piece.is(u'h'); });
+    const bool twelveHours =
+        std::any_of(pieces.begin(), pieces.end(), [](const Piece& piece) { return piece.is(u'h'); });
     const bool marked =
-        std::ranges::any_of(pieces, [](const Piece& piece) { return piece.is(u'a') || piece.is(u'A'); });
+        std::any_of(pieces.begin(), pieces.end(), [](const Piece& piece) { return piece.is(u'a') || piece.is(u'A'); });
     if (twelveHours && !marked) {
-        if (const auto period = std::ranges::find_if(pieces, dayPeriod); period != pieces.end()) {
+        if (const auto period = std::find_if(pieces.begin(), pieces.end(), dayPeriod); period != pieces.end()) {
             auto end = std::find_if_not(period, pieces.end(), dayPeriod);
             *period = Piece{QStringLiteral("AP")};
             pieces.erase(std::next(period), end);
@@ -87,8 +88,8 @@ QString clockTimeFormat(const QString& longFormat)
 
     // The zone and every letter Qt would print as it stands.
     const auto isDropped = [](const Piece& piece) { return piece.is(u't') || (piece.letter() && !knownToQt(piece)); };
-    for (auto zone = std::ranges::find_if(pieces, isDropped); zone != pieces.end();
-         zone = std::ranges::find_if(pieces, isDropped)) {
+    for (auto zone = std::find_if(pieces.begin(), pieces.end(), isDropped); zone != pieces.end();
+         zone = std::find_if(pieces.begin(), pieces.end(), isDropped)) {
         // The run of such letters and the blanks on both sides of it.
         auto first = zone;
         auto last = std::find_if_not(zone, pieces.end(), isDropped);
@@ -112,8 +113,8 @@ QString clockTimeFormat(const QString& longFormat)
             widen();
         }
         // Blanks between two remaining parts stay as one.
-        const bool between =
-            first != pieces.begin() && last != pieces.end() && std::ranges::any_of(first, last, &Piece::blank);
+        const bool between = first != pieces.begin() && last != pieces.end() &&
+                             std::any_of(first, last, [](const Piece& piece) { return piece.blank(); });
         const auto next = pieces.erase(first, last);
         if (between)
             pieces.insert(next, Piece{QStringLiteral(" ")});

@@ -27,7 +27,8 @@ Voice::~Voice() = default;
 void Voice::hear(std::span<const said::SaidToThePupil> step)
 {
     std::vector<said::SaidToThePupil> labels(step.begin(), step.end());
-    std::ranges::stable_partition(labels, &said::SaidToThePupil::verdict);
+    std::stable_partition(labels.begin(), labels.end(),
+                          [](const said::SaidToThePupil& label) { return label.verdict; });
     speech::Turn turn;
     for (const said::SaidToThePupil& label : labels) {
         turn.gone.push_back(label.label);

@@ -34,6 +34,36 @@ addizione_windows_packages=(
   imagemagick tesseract-ocr tesseract-ocr-eng
 )
 
+# What scripts/web needs besides: Debian's emscripten (3.1.6, with the
+# clang/LLVM and the C++ library it was built for), the host's Qt tools and
+# Ninja for Qt for WebAssembly; Chromium, headless, for the page's tests and
+# benchmark, and what its tests read the page with. Node.js and npm, which
+# install the tests' driver (tests/web/package.json), are the machine's own
+# where it has them (emscripten runs on any Node.js), else Debian's.
+addizione_web_packages=(
+  emscripten qt6-base-dev-tools ninja-build dpkg-dev
+  chromium imagemagick tesseract-ocr tesseract-ocr-eng
+)
+command -v npm >/dev/null 2>&1 || addizione_web_packages+=(nodejs npm)
+
+# Debian's emscripten, as Qt for WebAssembly and the program's build use it:
+# an emsdk's folder (FOLDER/emsdk, made where missing), which Qt's
+# configuration reads emscripten's place and version from; the Python that
+# runs emcc, Debian's own (not a pyenv's shim, which costs a second a call);
+# and Node.js's global modules, which emcc's optimised links load, where a
+# Node.js that is not Debian's does not look. Sets
+# addizione_emscripten_toolchain, emscripten's CMake toolchain.
+addizione_use_emscripten() {
+  export EMSDK=$1/emsdk
+  if [ ! -x "$EMSDK/upstream/emscripten/emcc" ]; then
+    mkdir -p "$EMSDK/upstream/emscripten"
+    echo "EMSCRIPTEN_ROOT = 'upstream/emscripten'" >"$EMSDK/.emscripten"
+    ln -sf /usr/bin/emcc "$EMSDK/upstream/emscripten/emcc"
+  fi
+  export EMSDK_PYTHON=/usr/bin/python3 NODE_PATH=/usr/share/nodejs
+  addizione_emscripten_toolchain=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
+}
+
 # The folder the builds keep between runs, outside the checkout: Qt for
 # Windows (scripts/windows) and the compiler's cache ($ADDIZIONE_CACHE, else
 # $XDG_CACHE_HOME/addizione, else ~/.cache/addizione).

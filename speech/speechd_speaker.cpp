@@ -53,7 +53,7 @@ public:
     {
         waiting_.assign(turn.texts.begin(), turn.texts.begin() + std::min(turn.texts.size(), mostWaiting));
         if (current_ && !cutting_.isActive() &&
-            (turn.cutShort || std::ranges::find(turn.gone, current_->shownBy) != turn.gone.end()))
+            (turn.cutShort || std::find(turn.gone.begin(), turn.gone.end(), current_->shownBy) != turn.gone.end()))
             cutShort();
         next();
     }

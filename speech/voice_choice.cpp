@@ -34,7 +34,7 @@ int fit(const VoiceOffer& voice, QLocale::Territory country)
         names << QStringLiteral("Great Britain");
     if (country == QLocale::UnitedStates)
         names << QStringLiteral("America");
-    if (std::ranges::any_of(names, [&](const QString& name) { return voice.name.contains(u'(' + name); }))
+    if (std::any_of(names.begin(), names.end(), [&](const QString& name) { return voice.name.contains(u'(' + name); }))
         return 2;
     return voice.locale.territory() == country ? 1 : 0;
 }

@@ -3,6 +3,7 @@
 #include "ui/application_setup.h"
 
 #include "ui/announcements/accessibility.h"
+#include "ui/widgets/face_family.h"
 #include "ui/widgets/light_scheme.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ void setUpApplication()
     if (QApplication::style()->name().compare(QLatin1String(detail::windowStyle), Qt::CaseInsensitive) != 0)
         QApplication::setStyle(QLatin1String(detail::windowStyle));
     detail::installSpeakingLabels();
+    detail::loadFaces();
 }
 
 }  // namespace addizione::ui

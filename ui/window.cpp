@@ -7,6 +7,7 @@
 #include "ui/announcements/window_listeners.h"
 #include "ui/built_window_p.h"
 #include "ui/control_kinds_p.h"
+#include "ui/digit_pad/fingers.h"
 #include "ui/digit_pad/pad_life.h"
 #include "ui/placement/window_place.h"
 #include "ui/table/utf8.h"
@@ -15,7 +16,6 @@
 
 #include <QAction>
 #include <QGroupBox>
-#include <QInputDevice>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -42,7 +42,7 @@ const ControlRow& rowNamed(std::string_view name)
 std::string_view tableName(std::string_view name)
 {
     const auto menus = menuTable();
-    const auto menu = std::ranges::find(menus, name, &MenuRow::name);
+    const auto menu = std::find_if(menus.begin(), menus.end(), [name](const MenuRow& m) { return m.name == name; });
     return menu != menus.end() ? menu->name : rowNamed(name).name;
 }
 
@@ -78,12 +78,7 @@ void Window::setHeight(Twips height) { place_->setHeight(height); }
 Twips Window::screenWidth() const { return detail::WindowPlace::screenWidth(); }
 Twips Window::screenHeight() const { return detail::WindowPlace::screenHeight(); }
 
-bool touchScreenPresent()
-{
-    return std::ranges::any_of(QInputDevice::devices(), [](const QInputDevice* device) {
-        return device->type() == QInputDevice::DeviceType::TouchScreen;
-    });
-}
+bool touchScreenPresent() { return detail::pointedWithFingers(); }
 
 void Window::showDigitPad() { pad_->show(*window_->centralWidget()); }
 

@@ -34,7 +34,8 @@ class WindowListeners;
 class WindowPlace;
 }  // namespace detail
 
-// Whether Qt reports a touch screen among the input devices.
+// Whether the pupil points with a finger: Qt reports a touch screen among
+// the input devices; in the browser, the page's pointer is coarse.
 bool touchScreenPresent();
 
 class Window {

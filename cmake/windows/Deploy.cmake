@@ -29,22 +29,9 @@ endfunction()
 addizione_deploy(. $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>)
 addizione_deploy(platforms $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>)
 
-# Qt's own texts (a number box's menu) in the window's five languages: Qt's
-# translations of its base module, from Debian's qt6-translations-l10n (they
-# are the same files on every system), in translations/ beside the program,
-# where it looks for them. The languages' codes are read from lang/languages.h;
-# Portuguese is Brazil's, the one Qt translates.
-set(qt_translations_dir /usr/share/qt6/translations)
-file(STRINGS ${PROJECT_SOURCE_DIR}/lang/languages.h language_rows REGEX "^ *{QLocale::[A-Za-z]+, *\"[a-z]+\"")
-set(ADDIZIONE_QT_TRANSLATIONS)
-foreach(row IN LISTS language_rows)
-  string(REGEX REPLACE ".*\"([a-z]+)\".*" "\\1" code "${row}")
-  file(GLOB translation ${qt_translations_dir}/qtbase_${code}.qm ${qt_translations_dir}/qtbase_${code}_BR.qm)
-  if(NOT translation)
-    message(FATAL_ERROR "no qtbase_${code}.qm in ${qt_translations_dir}: Debian's qt6-translations-l10n is needed")
-  endif()
-  list(APPEND ADDIZIONE_QT_TRANSLATIONS ${translation})
-endforeach()
+# Qt's own texts in the window's five languages (cmake/QtTranslations.cmake),
+# in translations/ beside the program, where it looks for them.
+include(cmake/QtTranslations.cmake)
 addizione_deploy(translations ${ADDIZIONE_QT_TRANSLATIONS})
 # The same beside the tests' programs and the program in the build folder.
 function(addizione_copy_qt_translations folder)

@@ -5,10 +5,17 @@
 
 #include "exercise/number_text.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
+#include <array>
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <string>
+#include <vector>
 
 using addizione::exercise::numberValue;
 using addizione::exercise::plainText;
@@ -103,6 +110,91 @@ private slots:
     {
         QCOMPARE(plainText(1e300).size(), 301);
         QVERIFY(!plainText(std::numeric_limits<double>::infinity()).isEmpty());
+    }
+
+    // The conversions are the program's own, so that every system writes and
+    // reads the same: here they meet the C++ library's, where it has them for
+    // doubles, on values of every size and on random ones.
+    void numberTextsAreTheCppLibrarysWhereItHasThem()
+    {
+#if defined(__cpp_lib_to_chars)
+        const auto standard = [](double value) {
+            std::array<char, 400> buffer{};
+            const bool whole = std::trunc(value) == value;
+            const auto result =
+                whole ? std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, 0)
+                      : std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+            return QString::fromLatin1(buffer.data(), result.ptr - buffer.data());
+        };
+        std::vector<double> values = {
+            1,
+            -1,
+            0.1,
+            0.5,
+            2.5,
+            1.0 / 3,
+            123.456,
+            1e-5,
+            1.5e-5,
+            1e-7,
+            1e-300,
+            5e-324,
+            1e15,
+            1e16,
+            1e21,
+            1e22,
+            1e23,
+            1.5e300,
+            9007199254740993.0,
+            std::numeric_limits<double>::max(),
+            std::numeric_limits<double>::min(),
+            std::numeric_limits<double>::epsilon(),
+            0.000123,
+            123456.789e3,
+            1e-4,
+            1234.5678e-10,
+        };
+        auto random = QRandomGenerator(20260101);
+        for (int i = 0; i < 5000; ++i) {
+            const double value = std::bit_cast<double>(random.generate64());
+            if (std::isfinite(value))
+                values.push_back(value);
+            values.push_back(double(random.bounded(1 << 30)) / (1 << random.bounded(31)));
+        }
+        for (double value : values) {
+            QCOMPARE(plainText(value), standard(value));
+            // A box's number has no exponent.
+            const std::string text = standard(value).toStdString();
+            if (text.find('e') != std::string::npos)
+                continue;
+            double read = 0;
+            std::from_chars(text.data(), text.data() + text.size(), read);
+            QVERIFY2(numberValue(QString::fromStdString(text)) == read,
+                     mismatch(numberValue(QString::fromStdString(text)), read).constData());
+        }
+#else
+        QSKIP("this C++ library converts no doubles to text");
+#endif
+    }
+
+    void numberValueRoundsLongTextsAsTheCppLibraryDoes()
+    {
+#if defined(__cpp_lib_to_chars)
+        auto random = QRandomGenerator(20260102);
+        for (int i = 0; i < 2000; ++i) {
+            std::string text = std::to_string(random.bounded(1, 10));
+            for (int digits = random.bounded(30); digits > 0; --digits)
+                text += char('0' + random.bounded(10));
+            if (random.bounded(2) == 1)
+                text.insert(std::size_t(random.bounded(1, int(text.size()))), 1, '.');
+            double read = 0;
+            std::from_chars(text.data(), text.data() + text.size(), read);
+            QVERIFY2(numberValue(QString::fromStdString(text)) == read,
+                     (text + ": " + mismatch(numberValue(QString::fromStdString(text)), read).toStdString()).c_str());
+        }
+#else
+        QSKIP("this C++ library reads no doubles from text");
+#endif
     }
 };
 

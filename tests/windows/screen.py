@@ -18,10 +18,14 @@ its caption, and read the numbers and the verdict from the pixels.
                                      number written there, a line each (empty
                                      where there is none)
 A look stops at the first of its readings that finds what it looks for.
+Where ADDIZIONE_SCREEN_FILE names a PNG file, a look reads that picture in
+place of the X screen: a browser's screenshot, which the page's tests take
+(tests/web).
 """
 import hashlib
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -60,7 +64,10 @@ def tesseract(image, *options):
 
 
 def grab(path):
-    subprocess.run(["import", "-window", "root", path], check=True)
+    if os.environ.get("ADDIZIONE_SCREEN_FILE"):
+        shutil.copyfile(os.environ["ADDIZIONE_SCREEN_FILE"], path)
+    else:
+        subprocess.run(["import", "-window", "root", path], check=True)
 
 
 def read(shot, reading):

@@ -14,7 +14,7 @@ namespace addizione::ui::detail {
 void Announcer::changed(QLabel& label)
 {
     const auto sameLabel = [&label](const QPointer<QLabel>& changed) { return changed == &label; };
-    if (listeners_.empty() || std::ranges::any_of(changed_, sameLabel))
+    if (listeners_.empty() || std::any_of(changed_.begin(), changed_.end(), sameLabel))
         return;
     if (changed_.empty())
         QMetaObject::invokeMethod(

@@ -3,7 +3,8 @@
 #pragma once
 // Putting the outer frame of a top-level window, title bar
 // and border included, where it is asked for: on any X11 or Wayland window
-// manager (frame_placement_linux.cpp), on Windows (frame_placement_windows.cpp).
+// manager (frame_placement_linux.cpp), on Windows (frame_placement_windows.cpp),
+// in the browser's page (frame_placement_web.cpp).
 
 #include <QRect>
 
@@ -24,7 +25,8 @@ namespace addizione::ui::detail {
 // Windows knows a frame's margins as soon as the window exists and puts it
 // where it is asked: one request; on Windows 10 and 11, whose visible frame
 // lies inside its margins, a second that moves the visible edges onto the
-// frame asked for (visible_frame.h).
+// frame asked for (visible_frame.h). In the browser the window has no frame
+// and takes the rectangle as it is.
 void placeFrame(QWidget& window, QScreen& screen, const QRect& outer);
 
 }  // namespace addizione::ui::detail

@@ -107,7 +107,7 @@ std::span<const ControlRow> controlTable() { return rows; }
 
 const ControlRow* controlRow(std::string_view name)
 {
-    const auto row = std::ranges::find(rows, name, &ControlRow::name);
+    const auto row = std::find_if(rows.begin(), rows.end(), [name](const ControlRow& r) { return r.name == name; });
     return row != rows.end() ? &*row : nullptr;
 }
 
@@ -120,7 +120,8 @@ std::vector<std::string_view> tabOrder()
         if (row.tab > 0)
             stops.push_back(&row);
     }
-    std::ranges::sort(stops, {}, &ControlRow::tab);
+    std::stable_sort(stops.begin(), stops.end(),
+                     [](const ControlRow* a, const ControlRow* b) { return a->tab < b->tab; });
     std::vector<std::string_view> names;
     for (const ControlRow* row : stops)
         names.push_back(row->name);

@@ -15,4 +15,7 @@ QString faceFamily(Face face)
     return face == Face::Verdana ? QStringLiteral("DejaVu Sans") : QStringLiteral("Liberation Sans");
 }
 
+// The system's own fonts.
+void loadFaces() {}
+
 }  // namespace addizione::ui::detail

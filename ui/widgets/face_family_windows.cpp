@@ -11,4 +11,7 @@ QString faceFamily(Face face)
     return face == Face::Verdana ? QStringLiteral("Verdana") : QStringLiteral("Microsoft Sans Serif");
 }
 
+// The system's own fonts.
+void loadFaces() {}
+
 }  // namespace addizione::ui::detail

@@ -22,8 +22,11 @@ void ToolkitTranslation::setLanguage(QLocale::Language language)
         QCoreApplication::removeTranslator(&translator_);
     installed_ = false;
     const QLocale locale(language);
-    for (const QString& folder : {QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("translations")),
-                                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)}) {
+    // Beside the program (on Windows), in its resources (in the browser), or
+    // Qt's own folder.
+    for (const QString& folder :
+         {QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("translations")),
+          QStringLiteral(":/translations"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)}) {
         if (translator_.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
             installed_ = QCoreApplication::installTranslator(&translator_);
             return;

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's menus: a language changed from the menu bar, and a number copied
+// and pasted through the boxes' own right-click menu, in the pupil's
+// language: a paste after a digit key stands, as a change the pupil's last
+// key judges.
+import assert from "node:assert/strict";
+import { after, before, test } from "node:test";
+
+import { firstBox, keep, launch, open, secondBox, serve } from "./page.mjs";
+
+let server, browser;
+before(async () => {
+  server = await serve();
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+test("a language chosen from the menu bar relabels the window", async () => {
+  const window = await open(browser, server.url);
+  await window.click("Italiano", 60);
+  await window.wait("Scelgo io");
+  // The language panel is gone: the menu bar's item is the only "English".
+  await window.click("English");
+  // OCR reads the option's "I" as a bar: its second word is enough.
+  await window.wait("choose");
+  await window.wait("Today is");
+  assert.deepEqual(window.errors(), []);
+  await window.close();
+});
+
+test("a number copied from one box through its menu is pasted into the next through the menu", async () => {
+  const window = await open(browser, server.url);
+  await window.click("Italiano", 60);
+  await window.click("Scelgo");
+  await window.wait("Scrivi il primo addendo");
+  await window.type(["3", "4"]);
+  const [x, y] = [232, 125];
+  await window.page.mouse.click(x, y, { button: "right" });
+  await window.click("Seleziona tutto");
+  // Copy and Paste by their underlined letters, the keys a menu takes: OCR
+  // reads no caption with a line under a letter surely.
+  // The menu is open once an item it enables shows (OCR reads no greyed
+  // caption surely): Cut, with the number selected.
+  await window.page.mouse.click(x, y, { button: "right" });
+  await window.wait("Taglia");
+  await window.type(["c"]);
+  await window.type(["Tab"]);
+  await window.wait("Scrivi il secondo addendo");
+  await window.page.mouse.click(x, y + 57, { button: "right" });
+  // Paste, with the number copied.
+  await window.wait("Ctrl+V");
+  await window.type(["i"]);
+  await keep(window, "web-box-menu-paste");
+  assert.deepEqual(await window.digits(firstBox, secondBox), ["34", "34"]);
+  assert.deepEqual(window.errors(), []);
+  await window.close();
+});
