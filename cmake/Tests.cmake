@@ -6,8 +6,9 @@
 #   addizione_test(NAME
 #     [SOURCE file... [LINK library...]]   a QtTest program built under NAME
 #     | [TARGET target]                    or a program built for another test
-#     | [SCRIPT file]                      or a script of the folder's (Bash, or
-#                                          Python where it ends in .py)
+#     | [SCRIPT file]                      or a script of the folder's (Bash;
+#                                          Python where it ends in .py; a test of
+#                                          Node.js's test runner in .mjs)
 #     [ARGUMENTS argument...]              what the program or script is given
 #     [SESSION [option...]]                run inside a desktop session of its own
 #                                          (tests/session/run_in_session.sh OPTIONS --)
@@ -24,7 +25,7 @@
 # Every test finds the folder of the facts its scripts read (CMakeLists.txt)
 # in ADDIZIONE_TEST_FACTS. A test program is built into the tests' build
 # folder, whatever its folder: build/tests/NAME.
-set(ADDIZIONE_TESTS_DIR ${PROJECT_SOURCE_DIR}/tests)
+get_filename_component(ADDIZIONE_TESTS_DIR ${CMAKE_CURRENT_LIST_DIR}/../tests ABSOLUTE)
 
 # Built for Windows on Linux, each test program runs under Wine, in the Wine
 # prefix that scripts/windows makes for the run before it builds, finding Qt's
@@ -67,6 +68,9 @@ function(addizione_test name)
     # Windows build.
     find_package(Python3 REQUIRED COMPONENTS Interpreter)
     set(program ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/${arg_SCRIPT})
+  elseif(arg_SCRIPT MATCHES "\\.mjs$")
+    find_program(NODE node REQUIRED)
+    set(program ${NODE} --test --test-reporter=spec ${CMAKE_CURRENT_SOURCE_DIR}/${arg_SCRIPT})
   elseif(arg_SCRIPT)
     set(program bash ${CMAKE_CURRENT_SOURCE_DIR}/${arg_SCRIPT})
   else()

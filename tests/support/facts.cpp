@@ -6,7 +6,8 @@
 //   layout.tsv    every control: its name, then its left, top, width and
 //                 height in pixels at 96 dpi, on the window's client area
 //                 (under the menu bar), and the caption it is made with,
-//                 from the control table
+//                 from the control table; then every item of the menu bar,
+//                 its name and its caption (the place left empty)
 //   sum_keys.tsv  the keys a pupil types for each sum of two addends from 0
 //                 to 20, the most a problem drawn within 20 has: the first
 //                 addend, the second, the keys (sum_keys.h)
@@ -42,6 +43,8 @@ bool write(const QDir& folder, const QString& name, const std::function<void(QTe
     return out.status() == QTextStream::Ok;
 }
 
+QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
+
 void layout(QTextStream& out)
 {
     for (const ui::ControlRow& row : ui::controlTable()) {
@@ -52,10 +55,11 @@ void layout(QTextStream& out)
             left += frame->left;
             top += frame->top;
         }
-        const auto text = [](std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); };
         out << text(row.name) << '\t' << ui::pixels(left) << '\t' << ui::pixels(top) << '\t' << ui::pixels(row.width)
             << '\t' << ui::pixels(row.height) << '\t' << text(row.caption) << '\n';
     }
+    for (const ui::MenuRow& item : ui::menuTable())
+        out << text(item.name) << "\t\t\t\t\t" << text(item.caption) << '\n';
 }
 
 void sumKeys(QTextStream& out)

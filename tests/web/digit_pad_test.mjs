@@ -6,7 +6,7 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
-import { firstBox, keep, launch, open, secondBox, serve, sumKeys } from "./page.mjs";
+import { firstBox, italian, keep, launch, open, secondBox, serve, sumKeys } from "./page.mjs";
 
 let server, browser;
 before(async () => {
@@ -31,16 +31,16 @@ const padKey = (() => {
 
 test("on a coarse pointer the pad shows, and a computer's problem is worked by touch alone", async () => {
   const window = await open(browser, server.url, { touch: true });
-  await window.tap("Italiano", 60);
-  await window.tap("Sceglie");
-  await window.tap("Entro 10");
-  await window.wait("Scrivi il risultato");
+  await window.tap(italian.button, 60);
+  await window.tap(italian.computer);
+  await window.tap(italian.within10);
+  await window.wait(italian.writeResult);
   const [first, second] = (await window.digits(firstBox, secondBox)).map(Number);
   assert.ok(first > 0 && second > 0, `the two numbers read from the boxes: ${first}, ${second}`);
   for (const digit of sumKeys(first, second))
     await window.page.touchscreen.tap(...padKey[digit]);
-  await window.tap("Controlla");
-  await window.wait(`era giusta: ${first}+${second}=${first + second}`);
+  await window.tap(italian.check);
+  await window.wait(`${italian.right} ${first}+${second}=${first + second}`);
   await keep(window, "web-digit-pad");
   assert.deepEqual(window.errors(), []);
   await window.close();
@@ -49,7 +49,7 @@ test("on a coarse pointer the pad shows, and a computer's problem is worked by t
 test("on a fine pointer the pad shows only where the address asks for it", async () => {
   for (const [query, shown] of [["", false], ["?digit-pad", true]]) {
     const window = await open(browser, `${server.url}${query}`);
-    await window.wait("Italiano", 60);
+    await window.wait(italian.button, 60);
     const pad = await window.digits(`56x56+${padKey[5][0] - 28}+${padKey[5][1] - 28}`);
     assert.deepEqual(pad, [shown ? "5" : ""], `${query || "no switch"}: the pad's 5 key`);
     await window.close();

@@ -6,7 +6,7 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
-import { firstBox, keep, launch, open, secondBox, serve } from "./page.mjs";
+import { english, firstBox, italian, keep, launch, open, secondBox, serve } from "./page.mjs";
 
 let server, browser;
 before(async () => {
@@ -20,22 +20,21 @@ after(async () => {
 
 test("a language chosen from the menu bar relabels the window", async () => {
   const window = await open(browser, server.url);
-  await window.click("Italiano", 60);
-  await window.wait("Scelgo io");
+  await window.click(italian.button, 60);
+  await window.wait(italian.iChoose);
   // The language panel is gone: the menu bar's item is the only "English".
-  await window.click("English");
-  // OCR reads the option's "I" as a bar: its second word is enough.
-  await window.wait("choose");
-  await window.wait("Today is");
+  await window.click(english.menuItem);
+  await window.wait(english.pupil);
+  await window.wait(english.date);
   assert.deepEqual(window.errors(), []);
   await window.close();
 });
 
 test("a number copied from one box through its menu is pasted into the next through the menu", async () => {
   const window = await open(browser, server.url);
-  await window.click("Italiano", 60);
-  await window.click("Scelgo");
-  await window.wait("Scrivi il primo addendo");
+  await window.click(italian.button, 60);
+  await window.click(italian.pupil);
+  await window.wait(italian.writeFirst);
   await window.type(["3", "4"]);
   const [x, y] = [232, 125];
   await window.page.mouse.click(x, y, { button: "right" });
@@ -48,7 +47,7 @@ test("a number copied from one box through its menu is pasted into the next thro
   await window.wait("Taglia");
   await window.type(["c"]);
   await window.type(["Tab"]);
-  await window.wait("Scrivi il secondo addendo");
+  await window.wait(italian.writeSecond);
   await window.page.mouse.click(x, y + 57, { button: "right" });
   // Paste, with the number copied.
   await window.wait("Ctrl+V");

@@ -4,7 +4,7 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
-import { launch, open, serve } from "./page.mjs";
+import { italian, launch, open, serve } from "./page.mjs";
 
 let server, browser;
 before(async () => {
@@ -18,7 +18,7 @@ after(async () => {
 
 test("the page opens with no server once it has been visited", async () => {
   const first = await open(browser, server.url);
-  await first.wait("Italiano", 60);
+  await first.wait(italian.button, 60);
   await first.page.evaluate(() => navigator.serviceWorker.ready);
   const url = server.url;
   await first.close();
@@ -26,8 +26,8 @@ test("the page opens with no server once it has been visited", async () => {
   server = undefined;
 
   const again = await open(browser, `${url}?digit-pad`);
-  await again.click("Italiano", 60);
-  await again.wait("Scelgo io");
+  await again.click(italian.button, 60);
+  await again.wait(italian.iChoose);
   assert.deepEqual(again.errors(), []);
   await again.close();
 });

@@ -12,6 +12,10 @@ import { promisify } from "node:util";
 import { createRequire } from "node:module";
 import { fileURLToPath } from "node:url";
 
+import { caption, place, words } from "./facts.mjs";
+
+export { sumKeys } from "./facts.mjs";
+
 // The driver, where npm installed it (ADDIZIONE_WEB_DRIVER, beside the
 // build: tests/web/CMakeLists.txt).
 const driver = createRequire(path.join(process.env.ADDIZIONE_WEB_DRIVER, "package.json"));
@@ -26,10 +30,47 @@ export const chromium = process.env.ADDIZIONE_CHROMIUM || "/usr/bin/chromium";
 // The window's size in the page: the browser's viewport.
 export const viewport = { width: 1024, height: 768 };
 
-// The addend boxes' insides in the page, as "WxH+X+Y": the window stands at
-// the page's top-left corner without a frame, its client below the menu bar.
-export const firstBox = "123x35+171+107";
-export const secondBox = "123x39+171+163";
+// A number box's inside in the page, as "WxH+X+Y", inside its 3-pixel
+// border: the window stands at the page's top-left corner without a frame,
+// its client below the menu bar, 24 pixels tall.
+function inside(box) {
+  const border = 3;
+  const menuBar = 24;
+  const { left, top, width, height } = place(box);
+  return `${width - 2 * border}x${height - 2 * border}+${left + border}+${top + menuBar + border}`;
+}
+export const firstBox = inside("Text1");
+export const secondBox = inside("Text2");
+
+// What the tests click and wait for in Italian: of each caption, the words
+// OCR reads well.
+export const italian = {
+  button: caption("cmdItaliano"),
+  computer: words("it", "pcChoosesText", 1, 1),
+  pupil: words("it", "iChooseText", 1, 1),
+  within10: words("it", "within10Text"),
+  writeFirst: words("it", "writeFirstText"),
+  writeSecond: words("it", "writeSecondText"),
+  writeResult: words("it", "writeResultText"),
+  check: words("it", "checkText"),
+  right: words("it", "rightText", 2),
+  questions: words("it", "questionsWord"),
+  iChoose: words("it", "iChooseText"),
+};
+
+// And in English and French, from the menu bar on: the menu bar's items, the
+// pupil's option (OCR reads its "I" as a bar: its second word is enough) and
+// the date's first words.
+export const english = {
+  menuItem: caption("English"),
+  pupil: words("en", "iChooseText", 2),
+  date: words("en", "datePrefix"),
+};
+export const french = {
+  // OCR reads the menu bar's "Français" without its cedilla.
+  menuItem: caption("francais").slice(0, 4),
+  date: words("fr", "datePrefix", 1, 1),
+};
 
 const types = {
   ".html": "text/html; charset=utf-8",
@@ -168,22 +209,6 @@ export class Window {
     await this.page.close();
     await rm(this.folder, { recursive: true, force: true });
   }
-}
-
-// The keys of the sum of first and second, written from the units column
-// leftwards: each digit in front of those typed, but where the sum, less
-// one, has more digits than the longer addend, its leftmost two in their
-// usual order.
-export function sumKeys(first, second) {
-  const sum = String(first + second);
-  const longer = Math.max(String(first).length, String(second).length);
-  const lead = String(first + second - 1).length > longer ? 2 : 0;
-  let keys = "";
-  for (let i = sum.length - 1; i >= lead; i--)
-    keys += sum[i];
-  if (lead)
-    keys += sum.slice(0, 2);
-  return keys;
 }
 
 export async function keep(window, name) {

@@ -5,7 +5,7 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
-import { firstBox, keep, launch, open, secondBox, serve, sumKeys } from "./page.mjs";
+import { firstBox, italian, keep, launch, open, secondBox, serve, sumKeys } from "./page.mjs";
 
 let server, browser;
 before(async () => {
@@ -21,16 +21,16 @@ test("the computer's problem within 10, worked by the column rule, is praised an
   const window = await open(browser, server.url);
   // The window's title, as a browser shows a page's: its blanks run together.
   assert.equal(await window.page.title(), "Progetto Talvo 'Brivenza' ADDIZIONE");
-  await window.click("Italiano", 60);
-  await window.click("Sceglie");
-  await window.click("Entro 10");
-  await window.wait("Scrivi il risultato");
+  await window.click(italian.button, 60);
+  await window.click(italian.computer);
+  await window.click(italian.within10);
+  await window.wait(italian.writeResult);
   const [first, second] = (await window.digits(firstBox, secondBox)).map(Number);
   assert.ok(first > 0 && second > 0, `the two numbers read from the boxes: ${first}, ${second}`);
   await window.type(sumKeys(first, second));
-  await window.click("Controlla");
-  await window.wait(`era giusta: ${first}+${second}=${first + second}`);
-  await window.wait("Domande 1");
+  await window.click(italian.check);
+  await window.wait(`${italian.right} ${first}+${second}=${first + second}`);
+  await window.wait(`${italian.questions} 1`);
   await keep(window, "web-computer-problem");
   assert.deepEqual(window.errors(), []);
   await window.close();
@@ -38,13 +38,13 @@ test("the computer's problem within 10, worked by the column rule, is praised an
 
 test("the pupil's own problem, 12 + 5 typed 7, 1, is praised and counted", async () => {
   const window = await open(browser, server.url);
-  await window.click("Italiano", 60);
-  await window.click("Scelgo");
-  await window.wait("Scrivi il primo addendo");
+  await window.click(italian.button, 60);
+  await window.click(italian.pupil);
+  await window.wait(italian.writeFirst);
   await window.type(["1", "2", "Tab", "5", "Tab", ...sumKeys(12, 5)]);
-  await window.click("Controlla");
-  await window.wait("era giusta: 12+5=17");
-  await window.wait("Domande 1");
+  await window.click(italian.check);
+  await window.wait(`${italian.right} 12+5=17`);
+  await window.wait(`${italian.questions} 1`);
   await keep(window, "web-pupil-problem");
   assert.deepEqual(window.errors(), []);
   await window.close();

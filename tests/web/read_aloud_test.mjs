@@ -6,7 +6,7 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
-import { launch, open, serve, sumKeys } from "./page.mjs";
+import { english, french, italian, launch, open, serve, sumKeys } from "./page.mjs";
 
 let server, browser;
 before(async () => {
@@ -82,14 +82,14 @@ const heard = (window) => window.page.evaluate(() => window.heard);
 test("the window's prompts and verdict are said in the pupil's language, the verdict at once", async () => {
   // A slow voice, 60 ms a letter: the pupil works faster than it speaks.
   const window = await open(browser, `${server.url}?read-aloud`, { beforeStart: [recordingSynthesis, 60] });
-  await window.click("Italiano", 60);
-  await window.click("Scelgo");
-  await window.wait("Scrivi il primo addendo");
+  await window.click(italian.button, 60);
+  await window.click(italian.pupil);
+  await window.wait(italian.writeFirst);
   await window.type(["1", "2", "Tab", "5", "Tab", ...sumKeys(12, 5)]);
-  const [x, y] = await window.wait("Controlla");
+  const [x, y] = await window.wait(italian.check);
   const beforeCheck = Date.now();
   await window.page.mouse.click(x, y);
-  await window.wait("era giusta: 12+5=17");
+  await window.wait(`${italian.right} 12+5=17`);
   const said = await heard(window);
   const begun = said.filter((entry) => entry.text !== undefined);
   assert.ok(begun.length > 0, "nothing was said");
@@ -107,10 +107,10 @@ test("the window's prompts and verdict are said in the pupil's language, the ver
 
 test("a language changed from the menu bar is said in its own voice, and a language without one is silent", async () => {
   const window = await open(browser, `${server.url}?read-aloud`, { beforeStart: [recordingSynthesis, 20] });
-  await window.click("Italiano", 60);
-  await window.wait("Scelgo io");
-  await window.click("English");
-  await window.wait("choose");
+  await window.click(italian.button, 60);
+  await window.wait(italian.iChoose);
+  await window.click(english.menuItem);
+  await window.wait(english.pupil);
   await new Promise((resolve) => setTimeout(resolve, 1500));
   const said = (await heard(window)).filter((entry) => entry.text !== undefined);
   const english = said.filter((entry) => entry.lang?.startsWith("en"));
@@ -121,9 +121,8 @@ test("a language changed from the menu bar is said in its own voice, and a langu
   const voice = country === "en-US" ? "English (America)" : "English (United Kingdom)";
   assert.ok(english.every((entry) => entry.voice === voice), JSON.stringify(english));
   const before = (await heard(window)).length;
-  // OCR reads the menu bar's "Français" without its cedilla.
-  await window.click("Fran");
-  await window.wait("Aujourdoui");
+  await window.click(french.menuItem);
+  await window.wait(french.date);
   await new Promise((resolve) => setTimeout(resolve, 1500));
   const french = (await heard(window)).slice(before).filter((entry) => entry.text !== undefined);
   assert.deepEqual(french, []);
