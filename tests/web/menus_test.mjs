@@ -6,7 +6,7 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
-import { english, firstBox, italian, keep, launch, open, secondBox, serve } from "./page.mjs";
+import { english, firstBox, italian, keep, launch, middle, open, secondBox, serve } from "./page.mjs";
 
 let server, browser;
 before(async () => {
@@ -36,7 +36,7 @@ test("a number copied from one box through its menu is pasted into the next thro
   await window.click(italian.pupil);
   await window.wait(italian.writeFirst);
   await window.type(["3", "4"]);
-  const [x, y] = [232, 125];
+  const [x, y] = middle("Text1");
   await window.page.mouse.click(x, y, { button: "right" });
   await window.click("Seleziona tutto");
   // Copy and Paste by their underlined letters, the keys a menu takes: OCR
@@ -48,7 +48,7 @@ test("a number copied from one box through its menu is pasted into the next thro
   await window.type(["c"]);
   await window.type(["Tab"]);
   await window.wait(italian.writeSecond);
-  await window.page.mouse.click(x, y + 57, { button: "right" });
+  await window.page.mouse.click(...middle("Text2"), { button: "right" });
   // Paste, with the number copied.
   await window.wait("Ctrl+V");
   await window.type(["i"]);

@@ -30,14 +30,21 @@ export const chromium = process.env.ADDIZIONE_CHROMIUM || "/usr/bin/chromium";
 // The window's size in the page: the browser's viewport.
 export const viewport = { width: 1024, height: 768 };
 
-// A number box's inside in the page, as "WxH+X+Y", inside its 3-pixel
-// border: the window stands at the page's top-left corner without a frame,
-// its client below the menu bar, 24 pixels tall.
+// The window stands at the page's top-left corner without a frame, its
+// client below the menu bar, 24 pixels tall.
+const menuBar = 24;
+
+// A number box's inside in the page, as "WxH+X+Y", inside its 3-pixel border.
 function inside(box) {
   const border = 3;
-  const menuBar = 24;
   const { left, top, width, height } = place(box);
   return `${width - 2 * border}x${height - 2 * border}+${left + border}+${top + menuBar + border}`;
+}
+
+// The middle of a control in the page: [x, y].
+export function middle(control) {
+  const { left, top, width, height } = place(control);
+  return [left + Math.floor(width / 2), top + menuBar + Math.floor(height / 2)];
 }
 export const firstBox = inside("Text1");
 export const secondBox = inside("Text2");

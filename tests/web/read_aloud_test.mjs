@@ -113,19 +113,19 @@ test("a language changed from the menu bar is said in its own voice, and a langu
   await window.wait(english.pupil);
   await new Promise((resolve) => setTimeout(resolve, 1500));
   const said = (await heard(window)).filter((entry) => entry.text !== undefined);
-  const english = said.filter((entry) => entry.lang?.startsWith("en"));
-  assert.ok(english.length > 0, "nothing said in English");
+  const inEnglish = said.filter((entry) => entry.lang?.startsWith("en"));
+  assert.ok(inEnglish.length > 0, "nothing said in English");
   // The English voice of the browser's country where it has one (the
   // headless browser's language is American English), else Britain's.
   const country = await window.page.evaluate(() => navigator.language);
   const voice = country === "en-US" ? "English (America)" : "English (United Kingdom)";
-  assert.ok(english.every((entry) => entry.voice === voice), JSON.stringify(english));
+  assert.ok(inEnglish.every((entry) => entry.voice === voice), JSON.stringify(inEnglish));
   const before = (await heard(window)).length;
   await window.click(french.menuItem);
   await window.wait(french.date);
   await new Promise((resolve) => setTimeout(resolve, 1500));
-  const french = (await heard(window)).slice(before).filter((entry) => entry.text !== undefined);
-  assert.deepEqual(french, []);
+  const inFrench = (await heard(window)).slice(before).filter((entry) => entry.text !== undefined);
+  assert.deepEqual(inFrench, []);
   assert.ok(window.console.some((line) => /no voice/.test(line)), window.console.join("\n"));
   assert.deepEqual(window.errors(), []);
   await window.close();
