@@ -185,7 +185,7 @@ private slots:
             std::string text = std::to_string(random.bounded(1, 10));
             for (int digits = random.bounded(30); digits > 0; --digits)
                 text += char('0' + random.bounded(10));
-            if (random.bounded(2) == 1)
+            if (text.size() > 1 && random.bounded(2) == 1)
                 text.insert(std::size_t(random.bounded(1, int(text.size()))), 1, '.');
             double read = 0;
             std::from_chars(text.data(), text.data() + text.size(), read);
