@@ -4,6 +4,7 @@
 
 #include "ui/announcements/accessibility.h"
 #include "ui/announcements/announcer.h"
+#include "ui/widgets/caption_room.h"
 #include "ui/widgets/qt_widgets.h"
 
 #include <QAction>
@@ -68,6 +69,7 @@ void Label::setCaption(const QString& caption)
     label_->setText(caption);
     if (autoSize_)
         label_->adjustSize();
+    detail::fitCaptionInRoom(*label_, autoSize_);
     if (announcer_)
         announcer_->changed(*label_);
 }
@@ -98,6 +100,7 @@ void TextBox::onClick(std::function<void()> handler) { box_->setClickHandler(std
 void OptionButton::setCaption(const QString& caption)
 {
     option_->setText(caption);
+    detail::fitCaptionInRoom(*option_);
     detail::nameAfterCaption(*option_, caption);
 }
 void OptionButton::setVisible(bool visible) { setVisibleKeepingFocusSafe(option_, visible); }

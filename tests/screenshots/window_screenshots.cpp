@@ -2,14 +2,18 @@
 
 // Renders the real window for the README, at the scale the environment sets
 // (QT_SCALE_FACTOR): as it opens, in the middle of a problem (English, the
-// computer's numbers within 20, the first digit of the sum typed), and in
-// Spanish with the range panel shown. Not a test: scripts/screenshots runs it.
+// computer's numbers within 20, the first digit of the sum typed), in
+// Spanish with the range panel shown, and in French with a right sum of the
+// pupil's own numbers checked. Not a test: scripts/screenshots runs it.
 // With "dark-desktop" it renders the problem alone, for the picture of the
 // window on a desktop in a dark theme; with "digit-pad", the window with its
 // pad of digit keys in the middle of a problem, the sum's first digit typed on
-// the pad.
-// Usage: window_screenshots OUTPUT_FOLDER [NAME_SUFFIX [dark-desktop|digit-pad]]
+// the pad; with "every-language", each language in the pupil's mode (the
+// first addend typed; a right sum checked) and in the computer's (a wrong sum checked, then Execute), for
+// a look at every caption.
+// Usage: window_screenshots OUTPUT_FOLDER [NAME_SUFFIX [dark-desktop|digit-pad|every-language]]
 
+#include "problem_states.h"
 #include "window_driver.h"
 
 #include <QApplication>
@@ -50,12 +54,41 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() < 2) {
-        QTextStream(stderr) << "usage: window_screenshots OUTPUT_FOLDER [NAME_SUFFIX [dark-desktop|digit-pad]]\n";
+        QTextStream(stderr)
+            << "usage: window_screenshots OUTPUT_FOLDER [NAME_SUFFIX [dark-desktop|digit-pad|every-language]]\n";
         return 2;
     }
     const QDir folder(arguments.at(1));
     const QString suffix = arguments.value(2);
     const bool darkDesktop = arguments.value(3) == u"dark-desktop";
+
+    if (arguments.value(3) == u"every-language") {
+        for (const QString& language : addizione::testing::panelButtons()) {
+            WindowDriver pupils;
+            pupils.chooseLanguage(language);
+            pupils.tick();
+            pupils.pupilProblem(QStringLiteral("57"), QStringLiteral("68"));
+            pupils.type(pupils.keysForSum());
+            pupils.click(QStringLiteral("controlla"));
+            WindowDriver computers;
+            computers.chooseLanguage(language);
+            computers.tick();
+            computers.click(QStringLiteral("computer"));
+            computers.click(QStringLiteral("Option3"));
+            computers.type(QStringLiteral("0"));
+            computers.click(QStringLiteral("controlla"));
+            computers.click(QStringLiteral("esegui"));
+            WindowDriver firstAddend;
+            firstAddend.chooseLanguage(language);
+            firstAddend.pupilProblem({}, {});
+            firstAddend.type(QStringLiteral("57"));
+            if (!save(firstAddend, folder, QStringLiteral("%1-first-addend%2.png").arg(language, suffix)) ||
+                !save(pupils, folder, QStringLiteral("%1-pupil%2.png").arg(language, suffix)) ||
+                !save(computers, folder, QStringLiteral("%1-computer%2.png").arg(language, suffix)))
+                return 1;
+        }
+        return 0;
+    }
 
     if (arguments.value(3) == u"digit-pad") {
         WindowDriver driver({.digitPad = addizione::DigitPad::Shown});
@@ -89,5 +122,13 @@ int main(int argc, char* argv[])
     spanish.click(QStringLiteral("computer"));
     if (!save(spanish, folder, QStringLiteral("spanish-ranges-window%1.png").arg(suffix)))
         return 1;
-    return 0;
+
+    // French, the pupil's own numbers, the sum right: the date is the longest.
+    WindowDriver french;
+    french.chooseLanguage(QStringLiteral("CmdFrançais"));
+    french.tick();
+    french.pupilProblem(QStringLiteral("57"), QStringLiteral("68"));
+    french.type(french.keysForSum());
+    french.click(QStringLiteral("controlla"));
+    return save(french, folder, QStringLiteral("french-problem-window%1.png").arg(suffix)) ? 0 : 1;
 }

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Every caption of a control of fixed size, in every language, fits the
-// control's box as the control lays it out: wrapped at word boundaries where
-// it wraps (labels, graphical buttons, options), on one line where it does not
-// (standard buttons, a frame's title). Auto-size labels take their caption's
-// size and so always fit. An option's caption is drawn where that layout puts
-// it, read from the pixels.
+// Every caption the window shows can be read whole, in every language and in
+// every state of a problem: laid out as its control lays it out (wrapped at
+// word boundaries where it wraps, on one line where it does not), it fits the
+// control's box, and no control in front of it covers any of it. An option's
+// caption and a frame's title are drawn as that layout puts them, read from
+// the pixels.
 
 #include "ui/table/control_table.h"
 #include "caption_box.h"
@@ -13,14 +13,12 @@
 #include "problem_states.h"
 #include "window_test.h"
 
-#include <QSet>
+#include <QRegion>
 #include <QTest>
-
-#include <memory>
 
 using addizione::testing::captionBoxOf;
 using addizione::testing::nameOf;
-using addizione::testing::WindowDriver;
+using addizione::testing::ProblemSteps;
 using addizione::testing::WindowTest;
 namespace ui = addizione::ui;
 
@@ -44,17 +42,32 @@ QRect inkIn(QWidget* control, const QRect& box)
     return ink;
 }
 
-// Captions that the laid-out size cannot show whole, by language and control:
-// a frame's title does not wrap and is cut at the frame's edge; the computer's
-// option needs two lines of its large font and loses the bottom of the second;
-// the French date ("Aujourdoui c'est le 13 Dec 2026" in the C locale the test
-// runs in, as long with the French locale's "13/12/2026") wraps to a second
-// line that the label cannot show.
-const QSet<QString> knownNotToFit = {
-    QStringLiteral("CmdEspañol/Frame1"),    QStringLiteral("CmdEspañol/computer"),
-    QStringLiteral("cmdPortuguese/Frame1"), QStringLiteral("cmdPortuguese/computer"),
-    QStringLiteral("CmdFrançais/giorno"),
+QString sizeText(const QRect& rect) { return QStringLiteral("%1 x %2 px").arg(rect.width()).arg(rect.height()); }
+
+// The shown controls in front of 'control', in the window's coordinates: its
+// own children, the siblings stacked above it, and those stacked above each
+// of its containers.
+struct InFront {
+    QWidget* control;
+    QRect place;
 };
+std::vector<InFront> controlsInFrontOf(QWidget* control, QWidget* window)
+{
+    std::vector<InFront> inFront;
+    const auto add = [&](QObject* object) {
+        auto* widget = qobject_cast<QWidget*>(object);
+        if (widget && widget->isVisibleTo(window))
+            inFront.push_back({widget, QRect(widget->mapTo(window, QPoint(0, 0)), widget->size())});
+    };
+    for (QObject* child : control->children())
+        add(child);
+    for (QWidget* below = control; below->parentWidget() && below != window; below = below->parentWidget()) {
+        const QObjectList& siblings = below->parentWidget()->children();
+        for (auto sibling = siblings.begin() + siblings.indexOf(below) + 1; sibling != siblings.end(); ++sibling)
+            add(*sibling);
+    }
+    return inFront;
+}
 
 }  // namespace
 
@@ -62,60 +75,63 @@ class CaptionFitTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void everyCaptionFitsItsBox_data()
-    {
-        QTest::addColumn<QString>("panelButton");
-        for (const QString& button : addizione::testing::panelButtons())
-            QTest::newRow(qUtf8Printable(button)) << button;
-    }
+    void everyCaptionCanBeReadWhole_data() { addizione::testing::addEveryStateInEveryLanguage(); }
 
-    void everyCaptionFitsItsBox()
+    void everyCaptionCanBeReadWhole()
     {
-        QFETCH(QString, panelButton);
-        QStringList misfits;
-        // The language panel's own captions first, then the chosen language's.
-        for (const bool chosen : {false, true}) {
-            if (chosen)
-                driver->chooseLanguage(panelButton);
-            for (const ui::ControlRow& row : ui::controlTable()) {
-                if (row.kind == ui::Kind::AutoSizeLabel || row.kind == ui::Kind::TextBox ||
-                    row.kind == ui::Kind::PictureBox || row.kind == ui::Kind::Timer)
-                    continue;
-                QWidget* control = driver->find(nameOf(row.name));
-                const QString caption = driver->caption(control->objectName());
-                const auto [box, flags] = captionBoxOf(row, control);
-                const QRect laidOut = control->fontMetrics().boundingRect(box, flags, caption);
-                const bool fits = laidOut.width() <= box.width() && laidOut.height() <= box.height();
-                const QString key = QString::fromUtf8(QTest::currentDataTag()) + u'/' + control->objectName();
-                // An option draws its caption as laid out here, wrapped, not
-                // on one line running past its box.
-                if (row.kind == ui::Kind::OptionButton && !caption.trimmed().isEmpty()) {
-                    const QRect ink = inkIn(control, box);
-                    QVERIFY2(laidOut.adjusted(-2, -2, 2, 2).contains(ink),
-                             qPrintable(QStringLiteral(
-                                            "%1: \"%2\" is drawn at (%3, %4) %5 x %6 px, laid out at (%7, %8) %9 x %10")
-                                            .arg(key, caption)
-                                            .arg(ink.x())
-                                            .arg(ink.y())
-                                            .arg(ink.width())
-                                            .arg(ink.height())
-                                            .arg(laidOut.x())
-                                            .arg(laidOut.y())
-                                            .arg(laidOut.width())
-                                            .arg(laidOut.height())));
+        QFETCH(ProblemSteps, steps);
+        steps(*driver);
+        driver->tick();
+        QWidget* window = driver->window();
+        QStringList faults;
+        for (const ui::ControlRow& row : ui::controlTable()) {
+            if (row.kind == ui::Kind::TextBox || row.kind == ui::Kind::PictureBox || row.kind == ui::Kind::Timer)
+                continue;
+            QWidget* control = driver->find(nameOf(row.name));
+            const QString caption = driver->caption(control->objectName());
+            if (!control->isVisibleTo(window) || caption.trimmed().isEmpty())
+                continue;
+            const auto [box, flags] = captionBoxOf(row, control);
+            const QRect needed = control->fontMetrics().boundingRect(box, flags, caption);
+            const QString said = QStringLiteral("%1 \"%2\"").arg(control->objectName(), caption);
+            if (needed.width() > box.width() || needed.height() > box.height())
+                faults << QStringLiteral("%1 needs %2, has %3").arg(said, sizeText(needed), sizeText(box));
+
+            const QRect onWindow(control->mapTo(window, needed.topLeft()), needed.size());
+            QRegion covered;
+            QStringList covering;
+            for (const auto& [other, place] : controlsInFrontOf(control, window)) {
+                if (place.intersects(onWindow)) {
+                    covered += place;
+                    covering << other->objectName();
                 }
-                if (chosen && knownNotToFit.contains(key))
-                    QVERIFY2(!fits, qPrintable(key + QStringLiteral(" now fits: take it off the list")));
-                else if (!fits)
-                    misfits << QStringLiteral("%1: \"%2\" needs %3 x %4 px, has %5 x %6")
-                                   .arg(key, caption)
-                                   .arg(laidOut.width())
-                                   .arg(laidOut.height())
-                                   .arg(box.width())
-                                   .arg(box.height());
+            }
+            // Wholly behind a panel in front of it, a caption is not on
+            // screen at all (the work area behind the language panel).
+            if (!covering.isEmpty() && (QRegion(onWindow) - covered).isEmpty())
+                continue;
+            if (!covering.isEmpty())
+                faults << QStringLiteral("%1 is partly covered by %2").arg(said, covering.join(u", "));
+
+            // An option and a frame draw their captions as laid out here,
+            // wrapped, not on one line running past the box or cut at its
+            // edge: the ink lies inside the laid-out lines, and spans them.
+            if (row.kind == ui::Kind::OptionButton || row.kind == ui::Kind::Frame) {
+                // A frame's title, without the options below it.
+                const QRect ink = inkIn(control, row.kind == ui::Kind::Frame ? needed.adjusted(-2, -2, 2, 0) : box);
+                if (!needed.adjusted(-2, -2, 2, 2).contains(ink) ||
+                    ink.height() <= needed.height() - control->fontMetrics().height())
+                    faults << QStringLiteral("%1 is drawn at (%2, %3) %4, laid out at (%5, %6) %7")
+                                  .arg(said)
+                                  .arg(ink.x())
+                                  .arg(ink.y())
+                                  .arg(sizeText(ink))
+                                  .arg(needed.x())
+                                  .arg(needed.y())
+                                  .arg(sizeText(needed));
             }
         }
-        QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QStringLiteral("; "))));
+        QVERIFY2(faults.isEmpty(), qUtf8Printable(faults.join(QStringLiteral("; "))));
     }
 };
 

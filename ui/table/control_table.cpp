@@ -28,6 +28,10 @@ using enum Kind;
 // clang-format off
 constexpr std::array rows = std::to_array<ControlRow>({
 //   name             kind             container  left  top   width height caption              back      fore      font               visible enabled  description                          speaks  tab  writing
+    // The time, in front of the language panel, whose top edge runs through
+    // its line.
+    {"ora",           Label,           "",        8040, 480,  3255, 255,  " ",                 standard, standard, sansBold(9.75),    shown,  enabled,  "",                                  silent,  0},
+
     // The language panel and its children.
     {"Frame3",        Frame,           "",        0,    600,  8895, 7095, "",                  0x0000FF, standard, sans(12),          shown,  enabled,  "Language",                          silent,  0},
     {"cmdPortuguese", GraphicalButton, "Frame3",  1193, 4440, 2295, 735,  "Portuguese",        0xC0C000, standard, sansBold(12),      shown,  enabled,  "",                                  silent, 21},
@@ -68,7 +72,6 @@ constexpr std::array rows = std::to_array<ControlRow>({
     {"Option1",       OptionButton,    "Frame1",  120,  600,  1815, 360,  " ",                 0xFFC0C0, standard, sansBold(12),      shown,  enabled,  "Within 10",                         silent, 11},
 
     // Labels directly on the window.
-    {"ora",           Label,           "",        8040, 480,  3255, 255,  " ",                 standard, standard, sansBold(9.75),    shown,  enabled,  "",                                  silent,  0},
     {"giorno",        Label,           "",        9480, 120,  2175, 255,  " ",                 standard, standard, sansBold(9.75),    shown,  enabled,  "",                                  silent,  0},
     {"Label5",        AutoSizeLabel,   "",        2280, 0,    75,   360,  "",                  0xFFC0C0, standard, sans(13.5),        hidden, enabled,  "",                                  speaks,  0},
     {"messGiusto",    AutoSizeLabel,   "",        2640, 4200, 75,   360,  "",                  0xC0C000, standard, sans(13.5),        hidden, enabled,  "",                                  verdict, 0},
@@ -99,6 +102,19 @@ constexpr std::array languageChoosers = std::to_array<LanguageChooserRow>({
     {"pt",     "cmdPortuguese", "portoghese"},
 });
 
+constexpr std::array captionRooms = std::to_array<CaptionRoomRow>({
+//   name             left  top   width height
+    // The addends' prompts: up to the Choice panel's edge, then on a second
+    // line, clear of the prompt below.
+    {"primoaddendo",  5760, 1200, 2880, 900},
+    {"secondoaddendo",5760, 2160, 2880, 900},
+    // The date: leftwards along the top edge, on its one line, clear of the
+    // hint in French, whose date is the one that needs more than the box.
+    {"giorno",        8400, 120,  3255, 255},
+    // The computer's option: down to the Choice panel's bottom edge.
+    {"computer",      120,  1200, 2895, 900},
+});
+
 // clang-format on
 
 }  // namespace
@@ -113,6 +129,13 @@ const ControlRow* controlRow(std::string_view name)
 
 std::span<const MenuRow> menuTable() { return menus; }
 std::span<const LanguageChooserRow> languageChooserTable() { return languageChoosers; }
+
+const CaptionRoomRow* captionRoom(std::string_view name)
+{
+    const auto room = std::find_if(captionRooms.begin(), captionRooms.end(),
+                                   [name](const CaptionRoomRow& r) { return r.name == name; });
+    return room != captionRooms.end() ? &*room : nullptr;
+}
 std::vector<std::string_view> tabOrder()
 {
     std::vector<const ControlRow*> stops;

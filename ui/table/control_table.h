@@ -7,8 +7,9 @@
 // for a control on the window, the frame's corner for a control in a frame.
 //
 // Row order is stacking order: within one container, a row listed earlier lies
-// in front of one listed later, and every label is listed after (so behind) the
-// container's other controls. A frame's children follow the frame.
+// in front of one listed later, and every label but the time is listed after
+// (so behind) the container's other controls. A frame's children follow the
+// frame.
 //
 // The table is the one list of the controls: the window builds them from it
 // and hands each of its parts what the table says of it (a label whether it
@@ -106,11 +107,23 @@ struct LanguageChooserRow {
     std::string_view menuItem;
 };
 
+// Where a control whose caption does not fit its box may grow: the largest box
+// it may take (in twips, in its container, its own box inside it), over free
+// space only, in front of nothing the window shows there. It takes the least
+// of that room that shows its caption whole, wider first, on the side the room
+// lies; then taller. A control with no room keeps its box.
+struct CaptionRoomRow {
+    std::string_view name;
+    Twips left, top, width, height;
+};
+
 std::span<const ControlRow> controlTable();
 // The control of that name; null where the table has none.
 const ControlRow* controlRow(std::string_view name);
 std::span<const MenuRow> menuTable();
 std::span<const LanguageChooserRow> languageChooserTable();
+// The room of the control of that name; null where it has none.
+const CaptionRoomRow* captionRoom(std::string_view name);
 // The names of the tab stops in the Tab key's order; hidden, disabled and
 // frame-hidden controls are skipped as the pupil presses Tab.
 std::vector<std::string_view> tabOrder();

@@ -188,6 +188,15 @@ void CommandPushButton::paintEvent(QPaintEvent* event)
     }
 }
 
+QRect frameTitleBox(const QFontMetrics& metrics, const QRect& frame, const QString& title)
+{
+    constexpr int indent = 6;
+    const QRect room = frame.adjusted(indent, 0, -indent, 0);
+    return metrics.boundingRect(room, frameTitleFlags, title)
+        .adjusted(0, 0, 2, 0)
+        .intersected(room.adjusted(0, 0, indent, 0));
+}
+
 FramePanel::FramePanel(QWidget* parent) : QGroupBox(parent) { setAutoFillBackground(true); }
 
 void FramePanel::paintEvent(QPaintEvent*)
@@ -199,12 +208,9 @@ void FramePanel::paintEvent(QPaintEvent*)
     qDrawShadeRect(&painter, rect().adjusted(0, edgeTop, 0, 0), palette(), true, 1);
     if (caption.isEmpty())
         return;
-    constexpr int indent = 6;
-    const QRect captionBox = QRect(indent, 0, metrics.horizontalAdvance(caption) + 2, metrics.height())
-                                 .intersected(rect().adjusted(0, 0, -indent, 0));
+    const QRect captionBox = frameTitleBox(metrics, rect(), caption);
     painter.fillRect(captionBox, palette().brush(backgroundRole()));
-    style()->drawItemText(&painter, captionBox, Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(), caption,
-                          foregroundRole());
+    style()->drawItemText(&painter, captionBox, frameTitleFlags, palette(), isEnabled(), caption, foregroundRole());
 }
 
 OptionRadioButton::OptionRadioButton(QWidget* parent) : QRadioButton(parent)

@@ -15,8 +15,10 @@ CaptionBox captionBoxOf(const ui::ControlRow& row, QWidget* control)
     constexpr int wrap = Qt::TextWordWrap;
     switch (row.kind) {
     case ui::Kind::Label:
-    case ui::Kind::AutoSizeLabel:
-        return {static_cast<QLabel*>(control)->contentsRect(), Qt::AlignLeft | Qt::AlignTop | wrap};
+    case ui::Kind::AutoSizeLabel: {
+        auto* label = static_cast<QLabel*>(control);
+        return {label->contentsRect(), int(Qt::AlignLeft | Qt::AlignTop) | (label->wordWrap() ? wrap : 0)};
+    }
     case ui::Kind::GraphicalButton: return {control->rect().adjusted(2, 2, -2, -2), Qt::AlignCenter | wrap};
     case ui::Kind::StandardButton: {
         auto* button = static_cast<QPushButton*>(control);
@@ -31,7 +33,7 @@ CaptionBox captionBoxOf(const ui::ControlRow& row, QWidget* control)
         return {option->style()->subElementRect(QStyle::SE_RadioButtonContents, &style, option),
                 Qt::AlignLeft | Qt::AlignVCenter | wrap};
     }
-    case ui::Kind::Frame: return {control->rect().adjusted(6, 0, -6, 0), Qt::AlignLeft | Qt::AlignTop};
+    case ui::Kind::Frame: return {control->rect().adjusted(6, 0, -6, 0), Qt::AlignLeft | Qt::AlignTop | wrap};
     case ui::Kind::TextBox: {
         // Inside the sunken frame, clear of its edge.
         const int frame = control->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, control) + 1;

@@ -14,8 +14,9 @@ namespace addizione::testing {
 
 // The box a control gives its caption, in the control's own coordinates, and
 // how it lays the caption out there: wrapped at word boundaries where it wraps
-// (labels, graphical buttons, options), on one line where it does not
-// (standard buttons, a frame's title on its top edge, a box's digits).
+// (labels of fixed size, an auto-size label too wide for its room, graphical
+// buttons, options, a frame's title on its top edge), on one line where it
+// does not (other auto-size labels, standard buttons, a box's digits).
 struct CaptionBox {
     QRect box;
     int flags = 0;

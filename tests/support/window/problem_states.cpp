@@ -54,6 +54,10 @@ std::vector<ProblemState> problemStates(const QString& panelButton)
     };
     return {
         {QStringLiteral("language chosen"), chosen([](WindowDriver&) {})},
+        {QStringLiteral("pupil's first addend"), chosen([](WindowDriver& driver) {
+             driver.pupilProblem({}, {});
+             driver.type(QStringLiteral("57"));
+         })},
         {QStringLiteral("pupil's addends"), chosen(pupilsAddends)},
         {QStringLiteral("pupil's sum right"), chosen([](WindowDriver& driver) {
              pupilsAddends(driver);

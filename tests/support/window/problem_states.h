@@ -19,7 +19,7 @@ struct ProblemState {
 };
 
 // In the language of one button of the language panel: the language chosen;
-// the pupil's own addends typed, then their sum checked, right; the
+// the pupil's first addend typed, then both, then their sum checked, right; the
 // computer's mode with its ranges shown; a problem drawn within 20, a wrong
 // sum checked, then Execute.
 std::vector<ProblemState> problemStates(const QString& panelButton);
