@@ -40,8 +40,11 @@ endfunction()
 get_target_property(program_folder addizione BINARY_DIR)
 addizione_copy_qt_translations(${program_folder})
 
-# The compiler's own runtime, where the compiler finds it. The folders of all
-# these DLLs are where the tests find them too (tests/windows/run_in_wine.sh).
+# The compiler's own runtime, where the compiler finds it, and in the packages
+# stripped of its debugging symbols, as Qt's DLLs and the program are (Debian
+# ships libstdc++'s with them). The folders of all these DLLs are where the
+# tests find them too (tests/windows/run_in_wine.sh).
+find_program(ADDIZIONE_MINGW_STRIP x86_64-w64-mingw32-strip REQUIRED)
 set(ADDIZIONE_WINDOWS_DLL_DIRS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS})
 foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
   execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
@@ -49,7 +52,10 @@ foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
   if(NOT IS_ABSOLUTE "${path}" OR NOT EXISTS "${path}")
     message(FATAL_ERROR "${CMAKE_CXX_COMPILER} does not find ${dll}")
   endif()
-  addizione_deploy(. ${path})
+  file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/runtime)
+  execute_process(COMMAND ${ADDIZIONE_MINGW_STRIP} --strip-debug -o ${CMAKE_CURRENT_BINARY_DIR}/runtime/${dll} ${path}
+                  COMMAND_ERROR_IS_FATAL ANY)
+  addizione_deploy(. ${CMAKE_CURRENT_BINARY_DIR}/runtime/${dll})
   get_filename_component(dir ${path} DIRECTORY)
   list(APPEND ADDIZIONE_WINDOWS_DLL_DIRS ${dir})
 endforeach()
