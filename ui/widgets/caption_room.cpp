@@ -42,6 +42,17 @@ bool optionCaptionFits(const QRadioButton& option)
     return within(option.fontMetrics().boundingRect(box, optionCaptionFlags, option.text()), box);
 }
 
+// 'box' made 'length' long along 'axis', towards its start (left, top) or
+// its end.
+QRect stretched(QRect box, int length, Qt::Orientation axis, bool towardsStart)
+{
+    if (axis == Qt::Horizontal)
+        towardsStart ? box.setLeft(box.right() + 1 - length) : box.setWidth(length);
+    else
+        towardsStart ? box.setTop(box.bottom() + 1 - length) : box.setHeight(length);
+    return box;
+}
+
 // The least box between home and room in which the caption fits: wider
 // first, towards the side where the room lies beyond home; then, at the
 // room's width, taller. The room itself where nothing less will do.
@@ -55,24 +66,14 @@ QRect leastFittingBox(QWidget& control, const QRect& home, const QRect& room, co
         return home;
     const bool leftwards = room.right() == home.right() && room.left() < home.left();
     for (int width = home.width() + 1; width <= room.width(); ++width) {
-        QRect box = home;
-        if (leftwards)
-            box.setLeft(home.right() + 1 - width);
-        else
-            box.setWidth(width);
+        const QRect box = stretched(home, width, Qt::Horizontal, leftwards);
         if (tries(box))
             return box;
     }
     const bool upwards = room.bottom() == home.bottom() && room.top() < home.top();
-    QRect wide = home;
-    wide.setLeft(leftwards ? room.left() : home.left());
-    wide.setWidth(room.width());
+    const QRect wide = stretched(home, room.width(), Qt::Horizontal, leftwards);
     for (int height = home.height() + 1; height <= room.height(); ++height) {
-        QRect box = wide;
-        if (upwards)
-            box.setTop(home.bottom() + 1 - height);
-        else
-            box.setHeight(height);
+        const QRect box = stretched(wide, height, Qt::Vertical, upwards);
         if (tries(box))
             return box;
     }
