@@ -17,6 +17,7 @@
 set -euo pipefail
 source "$(dirname "$0")/../deps.sh"
 
+source "$(dirname "$0")/left_out.sh"
 switches=(
   -DCMAKE_BUILD_TYPE=Release -DFEATURE_optimize_size=ON
   -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten
@@ -33,22 +34,10 @@ switches=(
   -DFEATURE_harfbuzz=OFF
   -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF
   -DFEATURE_system_png=OFF -DFEATURE_system_freetype=OFF
-  # The window draws with the Fusion style, which is part of Qt Widgets, and
-  # uses a menu bar, labels, number boxes, option buttons, push buttons and
-  # group boxes: the other styles, style sheets and widgets are left out, as
-  # for Qt for Windows (windows.sh).
+  # The window draws with the Fusion style, which is part of Qt Widgets: the
+  # other styles and style sheets are left out, and what left_out.sh lists.
   -DFEATURE_style_windows=OFF -DFEATURE_style_stylesheet=OFF
-  -DFEATURE_graphicsview=OFF -DFEATURE_mdiarea=OFF -DFEATURE_textbrowser=OFF
-  -DFEATURE_calendarwidget=OFF -DFEATURE_datetimeedit=OFF -DFEATURE_dial=OFF -DFEATURE_lcdnumber=OFF
-  -DFEATURE_splashscreen=OFF -DFEATURE_wizard=OFF -DFEATURE_commandlinkbutton=OFF
-  -DFEATURE_colordialog=OFF -DFEATURE_fontdialog=OFF -DFEATURE_filedialog=OFF
-  -DFEATURE_inputdialog=OFF -DFEATURE_progressdialog=OFF -DFEATURE_errormessage=OFF
-  -DFEATURE_fontcombobox=OFF -DFEATURE_keysequenceedit=OFF -DFEATURE_toolbox=OFF -DFEATURE_dockwidget=OFF
-  -DFEATURE_columnview=OFF -DFEATURE_datawidgetmapper=OFF
-  -DFEATURE_undocommand=OFF -DFEATURE_undostack=OFF -DFEATURE_undogroup=OFF -DFEATURE_undoview=OFF
-  -DFEATURE_pdf=OFF -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF
-  -DFEATURE_textmarkdownwriter=OFF -DFEATURE_movie=OFF
-  -DFEATURE_imageformat_bmp=OFF -DFEATURE_imageformat_ppm=OFF -DFEATURE_imageformat_xbm=OFF
+  "${qt_left_out[@]}"
 )
 
 case "${1:-}" in

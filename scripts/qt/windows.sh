@@ -13,6 +13,7 @@
 set -euo pipefail
 toolchain=$(cd "$(dirname "$0")/../../cmake/windows" && pwd)/mingw-w64.cmake
 
+source "$(dirname "$0")/left_out.sh"
 switches=(
   -DCMAKE_BUILD_TYPE=Release -DFEATURE_optimize_size=ON
   -DQT_QMAKE_TARGET_MKSPEC=win32-g++
@@ -34,24 +35,10 @@ switches=(
   -DFEATURE_harfbuzz=OFF
   -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF
   -DFEATURE_system_png=OFF -DFEATURE_system_freetype=OFF
-  # The window draws with the Fusion style, which is part of Qt Widgets, and
-  # uses a menu bar, labels, number boxes, option buttons, push buttons and
-  # group boxes: the other styles, style sheets and widgets are left out.
+  # The window draws with the Fusion style, which is part of Qt Widgets: the
+  # other styles and style sheets are left out, and what left_out.sh lists.
   -DFEATURE_style_windows=OFF -DFEATURE_style_windowsvista=OFF -DFEATURE_style_stylesheet=OFF
-  -DFEATURE_graphicsview=OFF -DFEATURE_mdiarea=OFF -DFEATURE_textbrowser=OFF
-  -DFEATURE_calendarwidget=OFF -DFEATURE_datetimeedit=OFF -DFEATURE_dial=OFF -DFEATURE_lcdnumber=OFF
-  -DFEATURE_splashscreen=OFF -DFEATURE_wizard=OFF -DFEATURE_commandlinkbutton=OFF
-  -DFEATURE_colordialog=OFF -DFEATURE_fontdialog=OFF -DFEATURE_filedialog=OFF
-  -DFEATURE_inputdialog=OFF -DFEATURE_progressdialog=OFF -DFEATURE_errormessage=OFF
-  -DFEATURE_fontcombobox=OFF -DFEATURE_keysequenceedit=OFF -DFEATURE_toolbox=OFF -DFEATURE_dockwidget=OFF
-  -DFEATURE_columnview=OFF -DFEATURE_datawidgetmapper=OFF
-  -DFEATURE_undocommand=OFF -DFEATURE_undostack=OFF -DFEATURE_undogroup=OFF -DFEATURE_undoview=OFF
-  # Text and images: no PDF, ODF or Markdown, no movies, and no image format
-  # but PNG (the tests save their pictures as PNG) and XPM, which drag and drop
-  # needs for its cursors (a dropped text goes into a box).
-  -DFEATURE_pdf=OFF -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF
-  -DFEATURE_textmarkdownwriter=OFF -DFEATURE_movie=OFF
-  -DFEATURE_imageformat_bmp=OFF -DFEATURE_imageformat_ppm=OFF -DFEATURE_imageformat_xbm=OFF
+  "${qt_left_out[@]}"
   -DFEATURE_itemmodeltester=OFF
 )
 
