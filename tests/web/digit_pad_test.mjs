@@ -4,19 +4,11 @@
 // mouse), it shows only when the page's address asks for it (?digit-pad),
 // although Qt reports a touch screen in every browser.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 
-import { firstBox, italian, keep, launch, open, secondBox, serve, sumKeys } from "./page.mjs";
+import { firstBox, italian, keep, open, secondBox, servedAndLaunched, sumKeys } from "./page.mjs";
 
-let server, browser;
-before(async () => {
-  server = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const session = servedAndLaunched();
 
 // The pad's keys in the 1024x768 page, three columns right of the layout,
 // 62 pixels square and 71 apart: the middle of each.
@@ -30,7 +22,7 @@ const padKey = (() => {
 })();
 
 test("on a coarse pointer the pad shows, and a computer's problem is worked by touch alone", async () => {
-  const window = await open(browser, server.url, { touch: true });
+  const window = await open(session.browser, session.server.url, { touch: true });
   await window.tap(italian.button, 60);
   await window.tap(italian.computer);
   await window.tap(italian.within10);
@@ -48,7 +40,7 @@ test("on a coarse pointer the pad shows, and a computer's problem is worked by t
 
 test("on a fine pointer the pad shows only where the address asks for it", async () => {
   for (const [query, shown] of [["", false], ["?digit-pad", true]]) {
-    const window = await open(browser, `${server.url}${query}`);
+    const window = await open(session.browser, `${session.server.url}${query}`);
     await window.wait(italian.button, 60);
     const pad = await window.digits(`56x56+${padKey[5][0] - 28}+${padKey[5][1] - 28}`);
     assert.deepEqual(pad, [shown ? "5" : ""], `${query || "no switch"}: the pad's 5 key`);

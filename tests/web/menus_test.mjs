@@ -4,22 +4,14 @@
 // language: a paste after a digit key stands, as a change the pupil's last
 // key judges.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 
-import { english, firstBox, italian, keep, launch, middle, open, secondBox, serve } from "./page.mjs";
+import { english, firstBox, italian, keep, middle, open, secondBox, servedAndLaunched } from "./page.mjs";
 
-let server, browser;
-before(async () => {
-  server = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const session = servedAndLaunched();
 
 test("a language chosen from the menu bar relabels the window", async () => {
-  const window = await open(browser, server.url);
+  const window = await open(session.browser, session.server.url);
   await window.click(italian.button, 60);
   await window.wait(italian.iChoose);
   // The language panel is gone: the menu bar's item is the only "English".
@@ -31,7 +23,7 @@ test("a language chosen from the menu bar relabels the window", async () => {
 });
 
 test("a number copied from one box through its menu is pasted into the next through the menu", async () => {
-  const window = await open(browser, server.url);
+  const window = await open(session.browser, session.server.url);
   await window.click(italian.button, 60);
   await window.click(italian.pupil);
   await window.wait(italian.writeFirst);

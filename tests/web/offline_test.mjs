@@ -2,30 +2,22 @@
 // The page after its first visit: its service worker has kept its files, and
 // with the web server gone it opens all the same, switches and all.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 
-import { italian, launch, open, serve } from "./page.mjs";
+import { italian, open, servedAndLaunched } from "./page.mjs";
 
-let server, browser;
-before(async () => {
-  server = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const session = servedAndLaunched();
 
 test("the page opens with no server once it has been visited", async () => {
-  const first = await open(browser, server.url);
+  const first = await open(session.browser, session.server.url);
   await first.wait(italian.button, 60);
   await first.page.evaluate(() => navigator.serviceWorker.ready);
-  const url = server.url;
+  const url = session.server.url;
   await first.close();
-  await server.close();
-  server = undefined;
+  await session.server.close();
+  session.server = undefined;
 
-  const again = await open(browser, `${url}?digit-pad`);
+  const again = await open(session.browser, `${url}?digit-pad`);
   await again.click(italian.button, 60);
   await again.wait(italian.iChoose);
   assert.deepEqual(again.errors(), []);

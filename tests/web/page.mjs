@@ -8,6 +8,7 @@ import { mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
 import http from "node:http";
 import { tmpdir } from "node:os";
 import path from "node:path";
+import { after, before } from "node:test";
 import { promisify } from "node:util";
 import { createRequire } from "node:module";
 import { fileURLToPath } from "node:url";
@@ -110,6 +111,22 @@ export async function serve(folder = pageFolder) {
     asked,
     close: () => new Promise((resolve) => server.close(resolve)),
   };
+}
+
+// For a file of tests: the page served and a browser launched before its
+// tests, both closed after them (or the server before, by a test that has
+// closed it and left it undefined).
+export function servedAndLaunched() {
+  const session = {};
+  before(async () => {
+    session.server = await serve();
+    session.browser = await launch();
+  });
+  after(async () => {
+    await session.browser?.close();
+    await session.server?.close();
+  });
+  return session;
 }
 
 export async function launch() {

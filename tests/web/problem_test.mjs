@@ -3,22 +3,14 @@
 // pupil's, by keys and clicks as a pupil works it, read back from the page's
 // pixels; the page's title, and no error on its console.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 
-import { firstBox, italian, keep, launch, open, secondBox, serve, sumKeys } from "./page.mjs";
+import { firstBox, italian, keep, open, secondBox, servedAndLaunched, sumKeys } from "./page.mjs";
 
-let server, browser;
-before(async () => {
-  server = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const session = servedAndLaunched();
 
 test("the computer's problem within 10, worked by the column rule, is praised and counted", async () => {
-  const window = await open(browser, server.url);
+  const window = await open(session.browser, session.server.url);
   // The window's title, as a browser shows a page's: its blanks run together.
   assert.equal(await window.page.title(), "Progetto Talvo 'Brivenza' ADDIZIONE");
   await window.click(italian.button, 60);
@@ -37,7 +29,7 @@ test("the computer's problem within 10, worked by the column rule, is praised an
 });
 
 test("the pupil's own problem, 12 + 5 typed 7, 1, is praised and counted", async () => {
-  const window = await open(browser, server.url);
+  const window = await open(session.browser, session.server.url);
   await window.click(italian.button, 60);
   await window.click(italian.pupil);
   await window.wait(italian.writeFirst);

@@ -4,19 +4,11 @@
 // starts, whose voices speak Italian and English only and take their time
 // over each text, and reads back what the window asked it to say.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 
-import { english, french, italian, launch, open, serve, sumKeys } from "./page.mjs";
+import { english, french, italian, open, servedAndLaunched, sumKeys } from "./page.mjs";
 
-let server, browser;
-before(async () => {
-  server = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const session = servedAndLaunched();
 
 // Runs in the page before its own scripts: window.speechSynthesis and
 // SpeechSynthesisUtterance as the browser has them, saying each text for
@@ -81,7 +73,7 @@ const heard = (window) => window.page.evaluate(() => window.heard);
 
 test("the window's prompts and verdict are said in the pupil's language, the verdict at once", async () => {
   // A slow voice, 60 ms a letter: the pupil works faster than it speaks.
-  const window = await open(browser, `${server.url}?read-aloud`, { beforeStart: [recordingSynthesis, 60] });
+  const window = await open(session.browser, `${session.server.url}?read-aloud`, { beforeStart: [recordingSynthesis, 60] });
   await window.click(italian.button, 60);
   await window.click(italian.pupil);
   await window.wait(italian.writeFirst);
@@ -106,7 +98,7 @@ test("the window's prompts and verdict are said in the pupil's language, the ver
 });
 
 test("a language changed from the menu bar is said in its own voice, and a language without one is silent", async () => {
-  const window = await open(browser, `${server.url}?read-aloud`, { beforeStart: [recordingSynthesis, 20] });
+  const window = await open(session.browser, `${session.server.url}?read-aloud`, { beforeStart: [recordingSynthesis, 20] });
   await window.click(italian.button, 60);
   await window.wait(italian.iChoose);
   await window.click(english.menuItem);
