@@ -77,6 +77,14 @@ test("the window's prompts and verdict are said in the pupil's language, the ver
   await window.click(italian.button, 60);
   await window.click(italian.pupil);
   await window.wait(italian.writeFirst);
+  // A pupil who does not read waits to hear the first prompt begun, then
+  // types faster than the voice speaks (before it is begun, a quick pupil's
+  // key makes it stale, and it is rightly never said).
+  await window.page.waitForFunction(
+    (prompt) => window.heard.some((entry) => entry.text?.includes(prompt)),
+    { timeout: 30000 },
+    italian.writeFirst,
+  );
   await window.type(["1", "2", "Tab", "5", "Tab", ...sumKeys(12, 5)]);
   const [x, y] = await window.wait(italian.check);
   const beforeCheck = Date.now();
