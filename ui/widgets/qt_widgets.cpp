@@ -188,6 +188,10 @@ void CommandPushButton::paintEvent(QPaintEvent* event)
     }
 }
 
+namespace {
+
+constexpr int frameTitleFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+
 QRect frameTitleBox(const QFontMetrics& metrics, const QRect& frame, const QString& title)
 {
     constexpr int indent = 6;
@@ -196,6 +200,8 @@ QRect frameTitleBox(const QFontMetrics& metrics, const QRect& frame, const QStri
         .adjusted(0, 0, 2, 0)
         .intersected(room.adjusted(0, 0, indent, 0));
 }
+
+}  // namespace
 
 FramePanel::FramePanel(QWidget* parent) : QGroupBox(parent) { setAutoFillBackground(true); }
 

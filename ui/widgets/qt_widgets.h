@@ -8,7 +8,6 @@
 #include "ui/table/key_code.h"
 
 #include <QColor>
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -84,13 +83,9 @@ private:
     std::optional<QColor> fill_;
 };
 
-// A frame's title: on the top edge, at the left, wrapped at word boundaries
-// where it is wider than the frame, the edge running behind its first line.
-inline constexpr int frameTitleFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
-QRect frameTitleBox(const QFontMetrics& metrics, const QRect& frame, const QString& title);
-
 // A frame: a panel filled flat with its own colour inside an etched edge, its
-// title on the top edge.
+// title on the top edge, at the left, wrapped at word boundaries where it is
+// wider than the frame, the edge running behind its first line.
 class FramePanel final : public QGroupBox {
 public:
     explicit FramePanel(QWidget* parent);
