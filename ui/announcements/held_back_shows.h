@@ -17,7 +17,7 @@
 // once per process. From Qt 6.8 on, QAccessibleAnnouncementEvent asks a
 // screen reader to say a given text: with it the speaking labels need not be
 // notifications, Qt's shows can go through, and this file can be deleted, the
-// hide and show in tellAssistiveTechnology() becoming one announcement of
+// hide and show in notice_qt.cpp becoming one announcement of
 // the label's text.
 
 class QObject;
