@@ -12,14 +12,16 @@ set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/package_file_name.cmake)
 set(CPACK_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR}/nsis)
 
 # The Start-menu entries are named as the desktop file names the program and
-# its digit pad's action.
+# its actions: reading aloud and the digit pad.
 file(READ ${PROJECT_SOURCE_DIR}/data/${ADDIZIONE_APP_ID}.desktop desktop_entry)
 string(REGEX MATCH "\nName=([^\n]*)" _ "${desktop_entry}")
 set(program_name ${CMAKE_MATCH_1})
 string(REGEX MATCH "\\[Desktop Action digit-pad\\][^[]*\nName=([^\n]*)" _ "${desktop_entry}")
 set(digit_pad_name ${CMAKE_MATCH_1})
-if(NOT program_name OR NOT digit_pad_name)
-  message(FATAL_ERROR "data/${ADDIZIONE_APP_ID}.desktop: no Name for the program or its digit pad")
+string(REGEX MATCH "\\[Desktop Action read-aloud\\][^[]*\nName=([^\n]*)" _ "${desktop_entry}")
+set(read_aloud_name ${CMAKE_MATCH_1})
+if(NOT program_name OR NOT digit_pad_name OR NOT read_aloud_name)
+  message(FATAL_ERROR "data/${ADDIZIONE_APP_ID}.desktop: no Name for the program or one of its actions")
 endif()
 
 set(CPACK_PACKAGE_INSTALL_DIRECTORY ${program_name})
@@ -31,6 +33,7 @@ set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
 set(CPACK_ADDIZIONE_PROGRAM addizione.exe)
 set(CPACK_ADDIZIONE_START_ENTRY ${program_name})
 set(CPACK_ADDIZIONE_DIGIT_PAD_ENTRY "${program_name} (${digit_pad_name})")
+set(CPACK_ADDIZIONE_READ_ALOUD_ENTRY "${program_name} (${read_aloud_name})")
 # NSIS reads the template in the system's code page: the sign as its escape
 # (its dollar escaped for CPack's configuration file).
 string(REPLACE "©" "\\\${U+00A9}" CPACK_ADDIZIONE_COPYRIGHT "${ADDIZIONE_COPYRIGHT}")

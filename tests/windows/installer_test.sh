@@ -4,17 +4,21 @@
 # its own: a silent install (/S) into a fresh Wine prefix, for the current user
 # or for all users; the folder holds the program and all it loads; the two
 # Start-menu entries and the uninstall entry, with what Apps shows, are there;
-# the installer and its uninstaller ask for no rights and carry their version;
+# each Start-menu entry of an action starts the program with the action's
+# switch; the installer and its uninstaller ask for no rights and carry their
+# version;
 # the program, started from its Start-menu entry, shows the language panel,
 # and a whole problem is worked with real clicks and keys, read back from the
 # screen: the pupil's numbers after a per-user install, the computer's after
 # one for all users (the same program runs in both: each install works one);
 # ESCI ends it; the silent uninstall leaves the prefix's files and its
 # programs' registry keys as they were before.
-# Usage: installer_test.sh BUILD_DIR PACKAGE START_ENTRY DIGIT_PAD_ENTRY current-user|all-users
+# Usage: installer_test.sh BUILD_DIR PACKAGE current-user|all-users START_ENTRY DIGIT_PAD_ENTRY READ_ALOUD_ENTRY
 #   PACKAGE is the packages' name without its ending (addizione-1.0.0-win64).
 set -euo pipefail
-build=$1 package=$2 start_entry=$3 digit_pad_entry=$4 mode=$5
+build=$1 package=$2 mode=$3
+entries=("${@:4:3}")
+start_entry=$4
 source "$(dirname "$0")/wine_desktop.sh"
 installer=$build/$package-setup.exe
 [ -f "$installer" ] || { echo "FAIL: no $installer (scripts/windows makes it with cpack)"; exit 1; }
@@ -51,9 +55,7 @@ if [ -d "$folder" ]; then
 else
   fail "nothing installed in $folder"
 fi
-for entry in "$start_entry" "$digit_pad_entry"; do
-  [ -f "$menu/$entry.lnk" ] || fail "no Start-menu entry \"$entry\" in $menu"
-done
+wine_desktop_start_entries "$menu" "${entries[@]}"
 location=$(wine_desktop_registry_value "$key" InstallLocation)
 [ -n "$location" ] || fail "no uninstall entry $key"
 # What Apps and a school's inventory tools read of the entry.
@@ -103,7 +105,7 @@ wine "$folder/Uninstall.exe" /S
 # The uninstaller runs on from a copy of itself in the temporary folder.
 wineserver --wait
 [ -e "$folder" ] && fail "the uninstaller left $folder: $(find "$folder" | tr '\n' ' ')"
-for entry in "$start_entry" "$digit_pad_entry"; do
+for entry in "${entries[@]}"; do
   [ -e "$menu/$entry.lnk" ] && fail "the uninstaller left the Start-menu entry \"$entry\""
 done
 wine reg query "$key" >/dev/null 2>&1 && fail "the uninstaller left $key"

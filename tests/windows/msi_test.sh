@@ -9,11 +9,13 @@
 # Italian with real clicks and keys, read back from the screen; the
 # older package over it refuses and changes nothing; msiexec /x leaves the
 # prefix as it was before.
-# Usage: msi_test.sh BUILD_DIR PACKAGE VERSION START_ENTRY DIGIT_PAD_ENTRY MSI_COMMAND...
+# Usage: msi_test.sh BUILD_DIR PACKAGE VERSION START_ENTRY DIGIT_PAD_ENTRY READ_ALOUD_ENTRY MSI_COMMAND...
 #   MSI_COMMAND is msi.sh with its WiX source and icon (ADDIZIONE_MSI_COMMAND).
 set -euo pipefail
-build=$1 package=$2 version=$3 start_entry=$4 digit_pad_entry=$5
-shift 5
+build=$1 package=$2 version=$3
+entries=("${@:4:3}")
+start_entry=$4
+shift 6
 source "$(dirname "$0")/wine_desktop.sh"
 msi=$build/$package.msi
 [ -f "$msi" ] || { echo "FAIL: no $msi (scripts/windows makes it: cmake --build BUILD --target msi)"; exit 1; }
@@ -74,9 +76,7 @@ fi
 installed=$(cd "$folder" && find . -mindepth 1 | sed 's|^\./||' | LC_ALL=C sort)
 [ "$installed" = "$(wine_desktop_program_files | LC_ALL=C sort)" ] ||
   fail "the program's folder holds other files than the program's: $(tr '\n' ' ' <<<"$installed")"
-for entry in "$start_entry" "$digit_pad_entry"; do
-  [ -f "$menu/$entry.lnk" ] || fail "no Start-menu entry \"$entry\" in $menu"
-done
+wine_desktop_start_entries "$menu" "${entries[@]}"
 
 echo "starting the program from its Start-menu entry"
 wine start /unix "$menu/$start_entry.lnk"

@@ -139,6 +139,23 @@ wine_desktop_program_files() {
   { cat "$list"; grep / "$list" | sed 's|/[^/]*$||'; } | sort -u
 }
 
+# The Start-menu entries in the folder MENU: the program's, and those of its
+# actions, each starting it with the action's switch.
+#   wine_desktop_start_entries MENU PROGRAM_ENTRY DIGIT_PAD_ENTRY READ_ALOUD_ENTRY
+wine_desktop_start_entries() {
+  local menu=$1 entry switch
+  [ -f "$menu/$2.lnk" ] || fail "no Start-menu entry \"$2\" in $menu"
+  for entry in "$3=--digit-pad" "$4=--read-aloud"; do
+    switch=${entry##*=}
+    entry=${entry%=*}
+    if [ ! -f "$menu/$entry.lnk" ]; then
+      fail "no Start-menu entry \"$entry\" in $menu"
+    elif ! strings -el "$menu/$entry.lnk" | grep -q -- "$switch"; then
+      fail "the Start-menu entry \"$entry\" does not start the program with $switch"
+    fi
+  done
+}
+
 # The program's processes in this desktop's prefix (another test's, beside,
 # are not this one's).
 wine_desktop_program_pids() { pids_with_environment "WINEPREFIX=$WINEPREFIX" 'addizione\.exe'; }
