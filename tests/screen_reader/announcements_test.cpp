@@ -4,18 +4,27 @@
 // beside the boxes, the praise of a right answer, the wrong-answer message and
 // the sum, each as it changes; and nothing from the other labels. Run in a
 // session with the accessibility bus (run_in_session.sh --accessibility-bus),
-// so that Qt's accessibility is active as under a real screen reader.
+// so that Qt's accessibility is active as under a real screen reader. On
+// Windows, run under Wine in a prefix whose system folder has the recording
+// uiautomationcore.dll (tests/windows/doubles): what is heard there is the
+// UI Automation notifications it wrote down, and no alert of Qt's, which
+// Windows would only chime for.
 
 #include "tests/support/italian.h"
 #include "window_test.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QFile>
 #include <QTest>
 
 #include <algorithm>
 #include <memory>
 #include <vector>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 using addizione::testing::WindowDriver;
 using addizione::testing::WindowTest;
@@ -39,12 +48,54 @@ std::vector<Heard>& alerts()
 
 void listen(QAccessibleEvent* event)
 {
-    if (event->type() != QAccessible::Alert)
-        return;
-    QAccessibleInterface* control = event->accessibleInterface();
-    alerts().push_back({event->object() ? event->object()->objectName() : QString(),
-                        control ? control->text(QAccessible::Name) : QString()});
+    if (event->type() == QAccessible::Alert) {
+        QAccessibleInterface* control = event->accessibleInterface();
+        alerts().push_back({event->object() ? event->object()->objectName() : QString(),
+                            control ? control->text(QAccessible::Name) : QString()});
+    }
+#ifdef Q_OS_WIN
+    // Every event goes on to Qt's own bridge to UI Automation, as under a
+    // screen reader: whatever it raises is heard too.
+    const QAccessible::UpdateHandler current = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(current);
+#endif
 }
+
+#ifdef Q_OS_WIN
+// The notifications in the double's file, as they come. Each must be of the
+// kind Other (4), processed All (2), or ImportantAll (0) for a verdict, from
+// an element named as it reads and hosted in the window; one that is not is
+// heard from "unexpected", with the whole line.
+class Notifications {
+public:
+    bool open()
+    {
+        // A file of this run's own: the double appends to it.
+        file_.setFileName(qEnvironmentVariable("ADDIZIONE_UIA_RECORD"));
+        return file_.open(QIODevice::ReadWrite | QIODevice::Truncate);
+    }
+
+    std::vector<Heard> fresh(const QString& windowTitle)
+    {
+        std::vector<Heard> heard;
+        for (const QByteArray& bytes : file_.readAll().split('\n')) {
+            if (bytes.isEmpty())
+                continue;
+            const QString line = QString::fromUtf8(bytes);
+            const QStringList columns = line.split(u'\t');
+            const bool verdict = columns.value(4) == u"messGiusto" || columns.value(4) == u"messaggio";
+            const bool right = columns.size() == 7 && columns[0] == u"4" && columns[1] == (verdict ? u"0" : u"2") &&
+                               columns[3] == columns[2] && columns[5] == windowTitle;
+            heard.push_back(right ? Heard{columns[4], columns[2]} : Heard{QStringLiteral("unexpected"), line});
+        }
+        return heard;
+    }
+
+private:
+    QFile file_;
+};
+#endif
 
 char* describe(const std::vector<Heard>& heard)
 {
@@ -72,6 +123,9 @@ public:
 
 private:
     QAccessible::UpdateHandler bridge = nullptr;
+#ifdef Q_OS_WIN
+    Notifications notifications;
+#endif
 
     // Italian, the computer's numbers 9 and 5, the sum typed as the pupil
     // types it: 14 has more digits than the addends, so 1 then 4.
@@ -85,9 +139,13 @@ private:
 private slots:
     void initTestCase()
     {
+#ifdef Q_OS_WIN
+        QVERIFY2(notifications.open(), "no notifications recorded: run with the recording uiautomationcore.dll");
+#else
         // Qt switches its accessibility on once the bus answers.
         QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(),
                                   "Qt's accessibility is not active: run in a session with --accessibility-bus", 10000);
+#endif
         bridge = QAccessible::installUpdateHandler(&listen);
     }
     void cleanupTestCase() { QAccessible::installUpdateHandler(bridge); }
@@ -95,8 +153,15 @@ private slots:
     void init()
     {
         openWindow();
-        QCoreApplication::processEvents();
-        alerts().clear();
+#ifdef Q_OS_WIN
+        // A screen reader's first question to the window, which no client
+        // under Wine asks: Qt's accessibility and its bridge are active from
+        // then on.
+        constexpr LPARAM uiaRootObjectId = -25;
+        SendMessageW(reinterpret_cast<HWND>(driver->window()->winId()), WM_GETOBJECT, 0, uiaRootObjectId);
+        QVERIFY(QAccessible::isActive());
+#endif
+        said();
     }
 
     // What was said after the last step, once the step's handlers have run
@@ -106,6 +171,12 @@ private slots:
         QCoreApplication::processEvents();
         std::vector<Heard> heard;
         heard.swap(alerts());
+#ifdef Q_OS_WIN
+        for (Heard& alert : heard)
+            alert.control.prepend(QStringLiteral("chime for "));
+        const std::vector<Heard> notified = notifications.fresh(driver->window()->windowTitle());
+        heard.insert(heard.begin(), notified.begin(), notified.end());
+#endif
         return heard;
     }
 

@@ -9,6 +9,11 @@
 // for what the step should make the pupil hear, and then for a mark that the
 // test hands the voice after the step, and checks that the service was asked
 // for nothing else before the mark.
+//
+// On Windows the same test runs under Wine, where the program speaks through
+// Windows' speech interface, SAPI: the test prefix registers the recording
+// SpVoice of tests/windows/doubles, which writes the same file, and a line
+// "unexpected" for any call the program should not make.
 
 #include "tests/support/expected_texts.h"
 #include "window_test.h"
@@ -65,7 +70,24 @@ class SaidFile {
 public:
     SaidFile() : file_(qEnvironmentVariable("ADDIZIONE_SPEECH_SAID")) {}
 
-    bool open() { return file_.isOpen() || (!file_.fileName().isEmpty() && file_.open(QIODevice::ReadOnly)); }
+    bool open()
+    {
+#ifdef Q_OS_WIN
+        // A file of this run's own, which the double appends to.
+        constexpr auto mode = QIODevice::ReadWrite | QIODevice::Truncate;
+#else
+        constexpr auto mode = QIODevice::ReadOnly;  // the session's
+#endif
+        return file_.isOpen() || (!file_.fileName().isEmpty() && file_.open(mode));
+    }
+
+    // The lines that tell of a call the voice should not have had.
+    QStringList unexpected()
+    {
+        if (file_.isOpen())
+            read();
+        return unexpected_;
+    }
 
     // Everything said since the last call, once the service has been asked
     // for 'expected' lines or more, and then for the mark that 'mark' has the
@@ -157,6 +179,8 @@ private:
             const QString line = QString::fromUtf8(pending_.left(end));
             pending_.remove(0, end + 1);
             const QStringList columns = line.split(u'\t');
+            if (columns[0] == u"unexpected")
+                unexpected_ << line;
             lines_.push_back({{columns[0], columns.value(1).simplified()}, columns.value(2).toDouble()});
         }
     }
@@ -164,6 +188,7 @@ private:
     QFile file_;
     QByteArray pending_;
     std::vector<Started> lines_;
+    QStringList unexpected_;
 };
 
 QString describe(const Speech& speech)
@@ -331,6 +356,14 @@ private slots:
     // After QtTest's own handler, which it passes each message on to.
     void initTestCase() { silence = std::make_unique<SilenceMessages>(); }
     void cleanupTestCase() { silence.reset(); }
+
+    // In place of the fixture's own: the window closed, the voice had no call
+    // it should not have had.
+    void cleanup()
+    {
+        driver.reset();
+        QVERIFY2(said.unexpected().isEmpty(), qPrintable(said.unexpected().join(u" | ")));
+    }
 
     void init()
     {
@@ -620,10 +653,9 @@ private slots:
         QCOMPARE(silence->messages().size(), 2);
     }
 
-    // Run with no speech service (read_aloud_test_without_a_service): the
-    // window works as it does without reading aloud, and standard error says
-    // once why it is silent.
-    void withoutASpeechServiceTheWindowWorksAsBefore()
+    // The pupil's own problem, 9 and 8, worked to the praise as a pupil works
+    // it, as where the window does not read aloud.
+    void workAProblem()
     {
         driver->click("cmdItaliano");
         driver->click("sceltamia");
@@ -635,6 +667,14 @@ private slots:
         driver->click("controlla");
         QCOMPARE(driver->caption("messGiusto"), u"L'operazione era giusta: 9 + 8 = 17"_s);
         QCOMPARE(driver->caption("domande"), u"Domande 1"_s);
+    }
+
+    // Run with no speech service (read_aloud_test_without_a_service): the
+    // window works as it does without reading aloud, and standard error says
+    // once why it is silent.
+    void withoutASpeechServiceTheWindowWorksAsBefore()
+    {
+        workAProblem();
         const QStringList messages = silence->waitForOne();
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages[0].contains(u"speech service is not reachable"), qPrintable(messages[0]));
@@ -642,6 +682,19 @@ private slots:
         driver->clickMenu("francais");
         QTest::qWait(1000);
         QCOMPARE(silence->messages().size(), 1);
+    }
+
+    // Run where the voice takes the first text and never returns (on
+    // Windows, the recording SpVoice frozen): the window works as before and
+    // closes at once.
+    void aVoiceThatHangsHoldsNothingUp()
+    {
+        workAProblem();
+        QElapsedTimer closing;
+        closing.start();
+        driver.reset();
+        qInfo("the window closed in %lld ms, its voice hanging", qlonglong(closing.elapsed()));
+        QCOMPARE_LT(closing.elapsed(), 1000);
     }
 };
 
