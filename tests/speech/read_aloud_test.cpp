@@ -27,6 +27,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMainWindow>
+#include <QMap>
 #include <QMenuBar>
 #include <QMutex>
 #include <QProcess>
@@ -61,6 +62,7 @@ using Speech = std::vector<Said>;
 struct Started {
     Said said;
     double at = 0;
+    QString voice;  // on Windows, the voice's language tag ("en-GB")
 };
 
 double now() { return double(QDateTime::currentMSecsSinceEpoch()) / 1000; }
@@ -181,7 +183,8 @@ private:
             const QStringList columns = line.split(u'\t');
             if (columns[0] == u"unexpected")
                 unexpected_ << line;
-            lines_.push_back({{columns[0], columns.value(1).simplified()}, columns.value(2).toDouble()});
+            lines_.push_back(
+                {{columns[0], columns.value(1).simplified()}, columns.value(2).toDouble(), columns.value(3)});
         }
     }
 
@@ -683,6 +686,34 @@ private slots:
         QTest::qWait(1000);
         QCOMPARE(silence->messages().size(), 1);
     }
+
+#ifdef Q_OS_WIN
+    // Each language's name in the voice chosen for it as on Linux, among the
+    // test voices (it-IT, fr-FR, en-GB, en-US, es-ES, pt-BR): English in the
+    // United States' voice on a PC of that country, else in the United
+    // Kingdom's, whose English the texts are written in.
+    void eachLanguageInTheVoiceOfItsCountry()
+    {
+        QVERIFY(said.open());
+        const QString english = QLocale::system().territory() == QLocale::UnitedStates ? u"en-US"_s : u"en-GB"_s;
+        const QMap<QString, QString> voices{{u"it"_s, u"it-IT"_s},
+                                            {u"fr"_s, u"fr-FR"_s},
+                                            {u"en"_s, english},
+                                            {u"es"_s, u"es-ES"_s},
+                                            { u"pt"_s,
+                                              u"pt-BR"_s }};
+        for (const testing::Language language : testing::languages) {
+            const testing::LanguageControls& controls = testing::controlsOf(language);
+            QWidget* button = driver->find(controls.panelButton);
+            QTest::mouseMove(button, button->rect().center());
+            const auto isName = [&](const Started& line) { return line.said.text == controls.name; };
+            const std::vector<Started> heard = said.startedUntil(isName);
+            const auto name = std::ranges::find_if(heard, isName);
+            QVERIFY2(name != heard.end(), qPrintable(describe(heard)));
+            QCOMPARE(name->voice, voices.value(controls.code));
+        }
+    }
+#endif
 
     // Run where the voice takes the first text and never returns (on
     // Windows, the recording SpVoice frozen): the window works as before and
