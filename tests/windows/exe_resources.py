@@ -6,13 +6,18 @@ Windows' own (type 24, id 1), asking for the pupil's rights, naming Windows 10
 and 11, per-monitor aware (version 2) and keeping the system's code page; and
 a copyright in its version's LegalCopyright.
 Usage: exe_resources.py EXE VENDOR
-Prints each fault and exits 1 on any."""
+Prints each fault and exits 1 on any.
+       exe_resources.py string EXE ID LANGID
+Prints the string ID of the string table of the language LANGID (a number,
+0x10 for Italian), as Windows loads it for a user of that language; exits 1
+where the table has none."""
 
 import re
 import struct
 import sys
 import xml.etree.ElementTree as ElementTree
 
+RT_STRING = 6
 RT_VERSION = 16
 RT_MANIFEST = 24
 WINDOWS_10_AND_11 = "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"
@@ -62,6 +67,21 @@ def resources(image):
                 at = offset(data_rva)
                 found.append((name_of(type_field), name_of(name_field), language, image[at : at + size]))
     return found
+
+
+def table_string(found, string_id, language):
+    """The string with the id in the language's string table; None where it
+    has none. Each table resource holds sixteen strings, each its length and
+    its UTF-16 characters."""
+    for kind, name, table_language, data in found:
+        if kind == RT_STRING and name == string_id // 16 + 1 and table_language == language:
+            at = 0
+            for index in range(16):
+                (length,) = struct.unpack_from("<H", data, at)
+                if index == string_id % 16:
+                    return data[at + 2 : at + 2 + 2 * length].decode("utf-16-le") if length else None
+                at += 2 + 2 * length
+    return None
 
 
 def version_strings(block):
@@ -146,7 +166,19 @@ def main(exe, vendor):
     return 1 if faults else 0
 
 
+def print_string(exe, string_id, language):
+    with open(exe, "rb") as file:
+        text = table_string(resources(file.read()), int(string_id), int(language, 0))
+    if text is None:
+        return 1
+    print(text)
+    return 0
+
+
 if __name__ == "__main__":
+    if len(sys.argv) == 5 and sys.argv[1] == "string":
+        sys.stdout.reconfigure(encoding="utf-8")  # as the desktop file it is read against
+        sys.exit(print_string(*sys.argv[2:]))
     if len(sys.argv) != 3:
         sys.exit(__doc__)
     # What it prints holds a copyright sign, whatever the locale's encoding.

@@ -55,7 +55,7 @@ if [ -d "$folder" ]; then
 else
   fail "nothing installed in $folder"
 fi
-wine_desktop_start_entries "$menu" "${entries[@]}"
+wine_desktop_start_entries "$menu" "$folder" "${entries[@]}"
 location=$(wine_desktop_registry_value "$key" InstallLocation)
 [ -n "$location" ] || fail "no uninstall entry $key"
 # What Apps and a school's inventory tools read of the entry.

@@ -76,7 +76,7 @@ fi
 installed=$(cd "$folder" && find . -mindepth 1 | sed 's|^\./||' | LC_ALL=C sort)
 [ "$installed" = "$(wine_desktop_program_files | LC_ALL=C sort)" ] ||
   fail "the program's folder holds other files than the program's: $(tr '\n' ' ' <<<"$installed")"
-wine_desktop_start_entries "$menu" "${entries[@]}"
+wine_desktop_start_entries "$menu" "$folder" "${entries[@]}"
 
 echo "starting the program from its Start-menu entry"
 wine start /unix "$menu/$start_entry.lnk"

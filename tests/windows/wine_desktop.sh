@@ -139,20 +139,44 @@ wine_desktop_program_files() {
   { cat "$list"; grep / "$list" | sed 's|/[^/]*$||'; } | sort -u
 }
 
-# The Start-menu entries in the folder MENU: the program's, and those of its
-# actions, each starting it with the action's switch.
-#   wine_desktop_start_entries MENU PROGRAM_ENTRY DIGIT_PAD_ENTRY READ_ALOUD_ENTRY
+# The Start-menu entries in the folder MENU of the program installed in
+# FOLDER: the program's, and those of its actions, each starting it with the
+# action's switch and named in each language of the desktop file by the
+# folder's desktop.ini, through a string of the program's of that language.
+#   wine_desktop_start_entries MENU FOLDER PROGRAM_ENTRY DIGIT_PAD_ENTRY READ_ALOUD_ENTRY
 wine_desktop_start_entries() {
-  local menu=$1 entry switch
-  [ -f "$menu/$2.lnk" ] || fail "no Start-menu entry \"$2\" in $menu"
-  for entry in "$3=--digit-pad" "$4=--read-aloud"; do
-    switch=${entry##*=}
+  local menu=$1 folder=$2 entry action switch value language key name shown
+  local desktop_file exe
+  desktop_file=$(echo "$(dirname "${BASH_SOURCE[0]}")"/../../data/*.desktop)
+  exe=$(winepath -w "$folder/addizione.exe")
+  [ -f "$menu/$3.lnk" ] || fail "no Start-menu entry \"$3\" in $menu"
+  for entry in "$4=digit-pad" "$5=read-aloud"; do
+    action=${entry##*=}
     entry=${entry%=*}
+    switch=--$action
     if [ ! -f "$menu/$entry.lnk" ]; then
       fail "no Start-menu entry \"$entry\" in $menu"
-    elif ! strings -el "$menu/$entry.lnk" | grep -q -- "$switch"; then
-      fail "the Start-menu entry \"$entry\" does not start the program with $switch"
+      continue
     fi
+    strings -el "$menu/$entry.lnk" | grep -q -- "$switch" ||
+      fail "the Start-menu entry \"$entry\" does not start the program with $switch"
+    value=$(tr -d '\r' <"$menu/desktop.ini" 2>/dev/null | awk -v key="$entry.lnk" \
+      'index($0, key "=") == 1 { print substr($0, length(key) + 2) }')
+    if [ "${value%,-*}" != "@$exe" ]; then
+      fail "desktop.ini names \"$entry\" by '$value', not by a string of $exe"
+      continue
+    fi
+    # Windows' primary language identifiers; English's strings are the
+    # neutral ones.
+    for language in =0x00 '[it]=0x10' '[fr]=0x0C' '[es]=0x0A' '[pt]=0x16'; do
+      key="Name${language%=*}="
+      name=$(awk -v section="[Desktop Action $action]" -v key="$key" '$0 == section { inside = 1; next }
+        /^\[/ { inside = 0 } inside && index($0, key) == 1 { print substr($0, length(key) + 1) }' "$desktop_file")
+      shown=$(python3 "$(dirname "${BASH_SOURCE[0]}")/exe_resources.py" string "$folder/addizione.exe" \
+        "${value##*,-}" "${language#*=}") || true
+      [ "$shown" = "$3 ($name)" ] ||
+        fail "\"$entry\" is named '$shown' for $key, not '$3 ($name)'"
+    done
   done
 }
 

@@ -50,6 +50,15 @@ done
 replacements='HKCU\Software\Wine\Fonts\Replacements'
 wine reg add "$replacements" /v "Microsoft Sans Serif" /d "Liberation Sans" /f >/dev/null
 wine reg add "$replacements" /v "Verdana" /d "DejaVu Sans" /f >/dev/null
+# Windows keeps a desktop.ini in each Start-menu Programs folder, with the
+# folder's own name in the user's language; installers add their entries'
+# names to it. Wine makes none.
+for programs in "$prefix/drive_c/ProgramData" "$prefix/drive_c/users/$(id -un)/AppData/Roaming"; do
+  programs="$programs/Microsoft/Windows/Start Menu/Programs"
+  mkdir -p "$programs"
+  printf '[.ShellClassInfo]\r\nLocalizedResourceName=@%%SystemRoot%%\\system32\\shell32.dll,-21782\r\n' \
+    >"$programs/desktop.ini"
+done
 # Unmanaged: Wine draws and places the frames itself, as Windows does.
 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null
 wineserver --wait
