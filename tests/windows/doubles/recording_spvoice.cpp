@@ -19,6 +19,8 @@
 
 #include <sapi.h>
 
+#include "com_object.h"
+
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -87,7 +89,7 @@ struct Text {
     ULONG stream;
 };
 
-class Voice final : public ISpVoice {
+class Voice final : public ComObject<ISpVoice, ISpEventSource, ISpNotifySource> {
 public:
     Voice() : owner_(GetCurrentThreadId())
     {
@@ -108,27 +110,6 @@ public:
         worker_.join();
         if (notify_)
             CloseHandle(notify_);
-    }
-
-    // IUnknown
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override
-    {
-        if (iid != __uuidof(IUnknown) && iid != __uuidof(ISpVoice) && iid != __uuidof(ISpEventSource) &&
-            iid != __uuidof(ISpNotifySource)) {
-            *object = nullptr;
-            return E_NOINTERFACE;
-        }
-        *object = static_cast<ISpVoice*>(this);
-        AddRef();
-        return S_OK;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return InterlockedIncrement(&references_); }
-    ULONG STDMETHODCALLTYPE Release() override
-    {
-        const ULONG left = InterlockedDecrement(&references_);
-        if (!left)
-            delete this;
-        return left;
     }
 
     // ISpNotifySource
@@ -296,7 +277,6 @@ private:
         }
     }
 
-    LONG references_ = 1;
     const DWORD owner_;
     std::mutex mutex_;
     std::condition_variable wake_;

@@ -18,6 +18,8 @@
 #include <uiautomationclient.h>
 #include <uiautomationcore.h>
 
+#include "com_object.h"
+
 #include <cstdio>
 #include <mutex>
 #include <string>
@@ -69,28 +71,10 @@ std::wstring property(IRawElementProviderSimple* element, PROPERTYID id)
 }
 
 // The element a window stands for, named by its title, as UI Automation's is.
-class HostElement final : public IRawElementProviderSimple {
+class HostElement final : public ComObject<IRawElementProviderSimple> {
 public:
     explicit HostElement(HWND window) : window_(window) {}
 
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override
-    {
-        if (iid != __uuidof(IUnknown) && iid != __uuidof(IRawElementProviderSimple)) {
-            *object = nullptr;
-            return E_NOINTERFACE;
-        }
-        *object = static_cast<IRawElementProviderSimple*>(this);
-        AddRef();
-        return S_OK;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return InterlockedIncrement(&references_); }
-    ULONG STDMETHODCALLTYPE Release() override
-    {
-        const ULONG left = InterlockedDecrement(&references_);
-        if (left == 0)
-            delete this;
-        return left;
-    }
     HRESULT STDMETHODCALLTYPE get_ProviderOptions(ProviderOptions* options) override
     {
         *options = ProviderOptions_ClientSideProvider;
@@ -119,8 +103,6 @@ public:
     }
 
 private:
-    ~HostElement() = default;
-    LONG references_ = 1;
     HWND window_;
 };
 
