@@ -74,13 +74,16 @@ public:
 
     bool open()
     {
+        if (file_.isOpen())
+            return true;
 #ifdef Q_OS_WIN
-        // A file of this run's own, which the double appends to.
+        // Files of this run's own, which the double appends to.
         constexpr auto mode = QIODevice::ReadWrite | QIODevice::Truncate;
+        QFile(qEnvironmentVariable("ADDIZIONE_SPEECH_ENDED")).open(QIODevice::WriteOnly | QIODevice::Truncate);
 #else
         constexpr auto mode = QIODevice::ReadOnly;  // the session's
 #endif
-        return file_.isOpen() || (!file_.fileName().isEmpty() && file_.open(mode));
+        return !file_.fileName().isEmpty() && file_.open(mode);
     }
 
     // The lines that tell of a call the voice should not have had.
