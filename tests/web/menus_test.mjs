@@ -31,6 +31,8 @@ test("a number copied from one box through its menu is pasted into the next thro
   const [x, y] = middle("Text1");
   await window.page.mouse.click(x, y, { button: "right" });
   await window.click("Seleziona tutto");
+  // A right click while the menu is still closing opens none.
+  await window.gone("Seleziona tutto");
   // Copy and Paste by their underlined letters, the keys a menu takes: OCR
   // reads no caption with a line under a letter surely.
   // The menu is open once an item it enables shows (OCR reads no greyed

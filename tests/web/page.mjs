@@ -207,6 +207,16 @@ export class Window {
     }
   }
 
+  // Waits until the phrase no longer shows (a menu has closed).
+  async gone(phrase, seconds = 30) {
+    const deadline = Date.now() + seconds * 1000;
+    while (await this.find(phrase)) {
+      if (Date.now() > deadline)
+        throw new Error(`still on the page: "${phrase}"`);
+      await new Promise((resolve) => setTimeout(resolve, 300));
+    }
+  }
+
   async click(phrase, seconds = 30) {
     const [x, y] = await this.wait(phrase, seconds);
     await this.page.mouse.click(x, y);
